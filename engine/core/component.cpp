@@ -1,0 +1,64 @@
+#include "engine/core/component.h"
+
+#include "engine/core/object.h"
+#include "engine/engine.h"
+
+namespace gb {
+
+Engine& Component::engine() const { return object_->engine(); }
+
+void Component::set_enabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    const bool was = is_active_and_enabled();
+    enabled_ = enabled;
+    if (!awoken_) return;
+    if (was && !enabled && enable_notified_) {
+        enable_notified_ = false;
+        OnDisable();
+    } else if (!was && is_active_and_enabled() && !enable_notified_) {
+        enable_notified_ = true;
+        OnEnable();
+    }
+}
+
+bool Component::is_active_and_enabled() const {
+    return enabled_ && object_ && !object_->destroyed() && object_->active_in_hierarchy();
+}
+
+void Component::bind_method(std::string name, std::function<void()> method) {
+    methods_[std::move(name)] = [m = std::move(method)](std::optional<int>) { m(); };
+}
+
+void Component::bind_method_int(std::string name, std::function<void(int)> method) {
+    methods_[std::move(name)] = [m = std::move(method)](std::optional<int> arg) { m(arg.value_or(0)); };
+}
+
+bool Component::has_method(std::string_view name) const { return methods_.find(name) != methods_.end(); }
+
+bool Component::call_method(std::string_view name, std::optional<int> argument) {
+    auto it = methods_.find(name);
+    if (it == methods_.end()) return false;
+    // Copy first: the method may rebind itself.
+    Method method = it->second;
+    method(argument);
+    return true;
+}
+
+void Component::Invoke(std::string_view method, float delay) {
+    Clock& clock = engine().clock();
+    engine().invoker().schedule(shared_from_this(), std::string(method),
+                                clock.scaled_micros() + seconds_to_micros(delay));
+}
+
+void Component::InvokeRepeating(std::string_view method, float delay, float repeat_rate) {
+    Clock& clock = engine().clock();
+    engine().invoker().schedule(shared_from_this(), std::string(method),
+                                clock.scaled_micros() + seconds_to_micros(delay), seconds_to_micros(repeat_rate));
+}
+
+void Component::CancelInvoke() { engine().invoker().cancel(this); }
+void Component::CancelInvoke(std::string_view method) { engine().invoker().cancel(this, method); }
+bool Component::IsInvoking(std::string_view method) const { return engine().invoker().is_invoking(this, method); }
+bool Component::IsInvoking() const { return engine().invoker().is_invoking(this); }
+
+}  // namespace gb

@@ -1,0 +1,79 @@
+#pragma once
+// Behaviour attached to an object. The engine calls the lifecycle hooks in the
+// order written down in Engine::run_frame; a component reaches the rest of the
+// engine through engine() and its object through object().
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace gb {
+
+class Object;
+class Engine;
+class Collider2D;
+
+class Component : public std::enable_shared_from_this<Component> {
+public:
+    // type_name is the name other data refers to the component by ("GameUiController").
+    explicit Component(std::string type_name) : type_name_(std::move(type_name)) {}
+    virtual ~Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    const std::string& type_name() const { return type_name_; }
+    Object& object() const { return *object_; }
+    Engine& engine() const;
+
+    bool enabled() const { return enabled_; }
+    void set_enabled(bool enabled);
+    // Enabled, on an object active in the hierarchy, and not being destroyed.
+    bool is_active_and_enabled() const;
+    bool started() const { return started_; }
+
+    // Lifecycle hooks.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void FixedUpdate() {}
+    virtual void LateUpdate() {}
+    virtual void OnDestroy() {}
+    virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
+    virtual void OnTriggerStay2D(Collider2D& /*other*/) {}
+    virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
+
+    // Named methods: the targets of delayed calls, animation events and button
+    // bindings that data refers to by name. The int argument is optional.
+    using Method = std::function<void(std::optional<int>)>;
+    void bind_method(std::string name, std::function<void()> method);
+    void bind_method_int(std::string name, std::function<void(int)> method);
+    bool has_method(std::string_view name) const;
+    // Calls the method; false when the component has none of that name.
+    bool call_method(std::string_view name, std::optional<int> argument = std::nullopt);
+
+    // Delayed calls by method name, in scaled time.
+    void Invoke(std::string_view method, float delay);
+    void InvokeRepeating(std::string_view method, float delay, float repeat_rate);
+    void CancelInvoke();
+    void CancelInvoke(std::string_view method);
+    bool IsInvoking(std::string_view method) const;
+    bool IsInvoking() const;
+
+private:
+    friend class Object;
+    friend class Engine;
+
+    std::string type_name_;
+    Object* object_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enable_notified_ = false;  // OnEnable ran more recently than OnDisable
+    std::map<std::string, Method, std::less<>> methods_;
+};
+
+}  // namespace gb

@@ -1,0 +1,120 @@
+#pragma once
+// The engine: one scene of objects, the clock, the random generator, delayed
+// calls and the subsystems, advanced one 0.02 s frame at a time by run_frame().
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/anim/animator_system.h"
+#include "engine/camera/camera_system.h"
+#include "engine/core/clock.h"
+#include "engine/core/invoker.h"
+#include "engine/core/object.h"
+#include "engine/core/random.h"
+#include "engine/physics/physics_world.h"
+#include "engine/platform/renderer.h"
+#include "engine/tween/tween_system.h"
+#include "engine/ui/ui_system.h"
+
+namespace gb {
+
+using SceneBuilder = std::function<void(Engine&)>;
+
+// Progress of an asynchronous scene load; done on a later frame.
+struct SceneLoad {
+    std::string scene;
+    bool done = false;
+};
+
+class Engine {
+public:
+    explicit Engine(uint64_t seed = 1);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // One frame of the game, in the order documented in engine.cpp.
+    void run_frame();
+    void run_frames(int count);
+    void run_seconds(double seconds);
+
+    Clock& clock() { return clock_; }
+    const Clock& clock() const { return clock_; }
+    Random& random() { return random_; }
+    Invoker& invoker() { return invoker_; }
+    TweenSystem& tweens() { return tweens_; }
+    PhysicsWorld& physics() { return physics_; }
+    AnimatorSystem& animators() { return animators_; }
+    UiSystem& ui() { return ui_; }
+    CameraSystem& cameras() { return cameras_; }
+    void set_renderer(Renderer* renderer) { renderer_ = renderer; }
+
+    // Scenes are made by builder functions registered under their name.
+    void register_scene(std::string name, SceneBuilder builder);
+    // Replaces the scene at the start of the next frame.
+    void load_scene(std::string name);
+    // Replaces the scene a couple of frames later; the returned progress turns done then.
+    std::shared_ptr<const SceneLoad> load_scene_async(std::string name);
+    // Tears down the scene and builds a new one now; not from inside a frame.
+    void build_scene(std::string name, const SceneBuilder& builder);
+    const std::string& scene_name() const { return scene_name_; }
+
+    // Objects. A null parent puts the object at the root of the scene.
+    Object& create_object(std::string name, Object* parent = nullptr);
+    // Marks the object and its subtree; they are torn down at the end of the frame.
+    void destroy(Object& object);
+    Object* find(std::string_view name_or_path) const;
+    Object* find_with_tag(std::string_view tag) const;
+    const std::vector<std::shared_ptr<Object>>& roots() const { return roots_; }
+
+    // Work handed over by platform services; runs at the start of the next frame.
+    void post(std::function<void()> task) { posted_.push_back(std::move(task)); }
+
+    // Called by Object and Component.
+    void on_component_attached(Component& component);
+    void on_activation_changed(Component& component, bool now_active);
+    void detach_root(Object& object);
+    void attach_root(std::shared_ptr<Object> object);
+
+private:
+    void drain_posted_and_loads();
+    void run_pending_starts();
+    void run_fixed_steps();
+    template <class Hook>
+    void for_each_live_component(Hook hook);
+    void flush_destroyed();
+    void tear_down(Object& object);
+    void tear_down_scene();
+    void start_scene(std::vector<Component*> built);
+    void replace_scene(const std::string& name);
+
+    Clock clock_;
+    Random random_;
+    Invoker invoker_;
+    TweenSystem tweens_;
+    PhysicsWorld physics_;
+    AnimatorSystem animators_;
+    UiSystem ui_;
+    CameraSystem cameras_;
+    Renderer* renderer_ = nullptr;
+
+    std::string scene_name_;
+    std::map<std::string, SceneBuilder, std::less<>> builders_;
+    std::vector<std::shared_ptr<Object>> roots_;
+    std::vector<Component*> components_;  // every live component, in creation order
+    std::vector<Component*> pending_starts_;
+    std::vector<std::weak_ptr<Object>> destroy_queue_;
+    std::deque<std::function<void()>> posted_;
+    std::string queued_scene_;
+    std::shared_ptr<SceneLoad> async_load_;
+    int async_frames_left_ = 0;
+    int64_t fixed_accumulator_us_ = 0;
+    std::vector<Component*>* building_ = nullptr;  // components made by a scene builder, awaiting awake
+};
+
+}  // namespace gb

@@ -1,0 +1,1 @@
+#include "game/foundation/game_info.h"
