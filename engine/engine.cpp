@@ -35,10 +35,11 @@ void Engine::run_frame() {
     tweens_.advance(dt, unscaled_dt);
     // 8. Animators and the events of the frames they pass.
     animators_.advance(dt, unscaled_dt);
-    // 9. Late update, then the virtual camera, then the UI layout.
+    // 9. Late update, then the virtual camera, the UI layout and the audio sources.
     for_each_live_component([](Component& c) { c.LateUpdate(); });
     cameras_.late_update(dt, unscaled_dt);
     ui_.layout();
+    audio_.advance(unscaled_dt);
     // 10. Render.
     if (renderer_) renderer_->render(*this);
     // 11. Objects destroyed during the frame go now.

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/anim/animator_system.h"
+#include "engine/audio/audio_system.h"
 #include "engine/camera/camera_system.h"
 #include "engine/core/clock.h"
 #include "engine/core/invoker.h"
@@ -18,6 +19,9 @@
 #include "engine/core/random.h"
 #include "engine/physics/physics_world.h"
 #include "engine/platform/renderer.h"
+#include "engine/platform/services.h"
+#include "engine/resources/resources.h"
+#include "engine/save/save_store.h"
 #include "engine/tween/tween_system.h"
 #include "engine/ui/ui_system.h"
 
@@ -52,6 +56,16 @@ public:
     AnimatorSystem& animators() { return animators_; }
     UiSystem& ui() { return ui_; }
     CameraSystem& cameras() { return cameras_; }
+    AudioSystem& audio() { return audio_; }
+    SaveStore& save() { return *save_; }
+    // The platform preferences: kept apart from the save store, untouched by its delete-all.
+    SaveStore& preferences() { return *preferences_; }
+    Resources& resources() { return resources_; }
+    DeviceServices& device() { return *device_; }
+    // The stores and device services outlive the engine; by default it keeps its own in memory.
+    void set_save_store(SaveStore* store) { save_ = store ? store : &own_save_; }
+    void set_preferences(SaveStore* store) { preferences_ = store ? store : &own_preferences_; }
+    void set_device(DeviceServices* device) { device_ = device ? device : &own_device_; }
     void set_renderer(Renderer* renderer) { renderer_ = renderer; }
 
     // Scenes are made by builder functions registered under their name.
@@ -101,7 +115,15 @@ private:
     AnimatorSystem animators_;
     UiSystem ui_;
     CameraSystem cameras_;
+    AudioSystem audio_;
     Renderer* renderer_ = nullptr;
+    SaveStore own_save_;
+    SaveStore own_preferences_;
+    DeviceServices own_device_;
+    SaveStore* save_ = &own_save_;
+    SaveStore* preferences_ = &own_preferences_;
+    DeviceServices* device_ = &own_device_;
+    Resources resources_;
 
     std::string scene_name_;
     std::map<std::string, SceneBuilder, std::less<>> builders_;

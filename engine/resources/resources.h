@@ -1,0 +1,23 @@
+#pragma once
+// Data files of the game, read by name from the content folder.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace gb {
+
+class Resources {
+public:
+    void set_content_dir(std::filesystem::path dir) { content_dir_ = std::move(dir); }
+    const std::filesystem::path& content_dir() const { return content_dir_; }
+    // The raw bytes of <content>/text/<name>.csv; nothing when the file cannot be read.
+    std::optional<std::string> load_text(std::string_view name) const;
+    // The raw bytes of a file under the content folder.
+    std::optional<std::string> load_file(const std::filesystem::path& relative) const;
+
+private:
+    std::filesystem::path content_dir_ = "content";
+};
+
+}  // namespace gb
