@@ -1,0 +1,1 @@
+#include "game/foundation/enum_names.h"

@@ -1,1 +1,0 @@
-#include "game/foundation/game_info.h"
