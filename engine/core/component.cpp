@@ -22,7 +22,7 @@ void Component::set_enabled(bool enabled) {
 }
 
 bool Component::is_active_and_enabled() const {
-    return enabled_ && object_ && !object_->destroyed() && object_->active_in_hierarchy();
+    return enabled_ && object_ && !object_->torn_down() && object_->active_in_hierarchy();
 }
 
 void Component::bind_method(std::string name, std::function<void()> method) {

@@ -29,7 +29,7 @@ public:
 
     bool enabled() const { return enabled_; }
     void set_enabled(bool enabled);
-    // Enabled, on an object active in the hierarchy, and not being destroyed.
+    // Enabled, on an object active in the hierarchy that has not been torn down.
     bool is_active_and_enabled() const;
     bool started() const { return started_; }
 

@@ -31,7 +31,9 @@ public:
     bool active_self() const { return active_self_; }
     bool active_in_hierarchy() const;
     void set_active(bool active);
+    // Marked for destruction: no longer found by name, though it keeps running until the frame ends.
     bool destroyed() const { return destroy_pending_ || torn_down_; }
+    bool torn_down() const { return torn_down_; }
 
     // Hierarchy.
     Object* parent() const { return parent_; }
