@@ -21,6 +21,7 @@ constexpr int kEndless = -1;
 class TweenOwner {
   public:
     TweenOwner() = default;
+    // Implicit, so that an object or a component can be passed where an owner is asked for.
     TweenOwner(Object& object);
     TweenOwner(Component& component);
     TweenOwner(const std::weak_ptr<Object>& object);

@@ -27,14 +27,17 @@ TweenHandle axis_tween(TweenSystem& tweens, Object& object, V (Object::*get)() c
         end, duration);
 }
 
-// A field of the rect transform; objects without one are refused with a warning.
+// UI tweens need a rect transform; an object without one gets a warning and no tween.
+RectTransform* rect_of(Object& object) {
+    RectTransform* rect = object.rect();
+    if (!rect) log::warning("rect transform tween on " + object.name() + ", which has no rect transform");
+    return rect;
+}
+
 template <class T>
 TweenHandle rect_tween(TweenSystem& tweens, Object& object, T RectTransform::*field, T end, float duration) {
-    RectTransform* rect = object.rect();
-    if (!rect) {
-        log::warning("rect transform tween on " + object.name() + ", which has no rect transform");
-        return {};
-    }
+    RectTransform* rect = rect_of(object);
+    if (!rect) return {};
     return tweens.to<T>(
         object, &object, [rect, field] { return rect->*field; }, [rect, field](T v) { rect->*field = v; },
         end, duration);
@@ -42,11 +45,8 @@ TweenHandle rect_tween(TweenSystem& tweens, Object& object, T RectTransform::*fi
 
 TweenHandle anchor_axis_tween(TweenSystem& tweens, Object& object, float Vec2::*axis, float end,
                               float duration) {
-    RectTransform* rect = object.rect();
-    if (!rect) {
-        log::warning("anchored move of " + object.name() + ", which has no rect transform");
-        return {};
-    }
+    RectTransform* rect = rect_of(object);
+    if (!rect) return {};
     return tweens.to_float(
         object, &object, [rect, axis] { return rect->anchored_position.*axis; },
         [rect, axis](float v) { rect->anchored_position.*axis = v; }, end, duration);
