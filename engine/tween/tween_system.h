@@ -1,10 +1,125 @@
 #pragma once
-// Runs every tween of the scene. Scaled tweens advance by scaled time, unscaled ones by real frame time.
+// Runs every tween of the scene. Scaled tweens advance by scaled time, unscaled
+// ones by real frame time. Running tweens are updated in the order they started,
+// so when two drive the same value the later-started one wins. Tweens made
+// during an advance (in a setter or a completion) start on the next advance.
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/core/math.h"
+#include "engine/tween/tween.h"
+#include "engine/tween/tween_driver.h"
+#include "engine/tween/tween_handle.h"
+
 namespace gb {
 
+class Object;
+
+using TextSetter = std::function<void(const std::string&)>;
+
 class TweenSystem {
-public:
+  public:
+    TweenSystem();
+    ~TweenSystem();
+    TweenSystem(const TweenSystem&) = delete;
+    TweenSystem& operator=(const TweenSystem&) = delete;
+
     void advance(float scaled_dt, float unscaled_dt);
+
+    // Any driver. target is the key kill() finds the tween by (may be null).
+    TweenHandle add(TweenOwner owner, const void* target, std::unique_ptr<TweenDriver> driver,
+                    float duration);
+
+    // A value read through get when the tween starts and written through set every frame.
+    template <class T>
+    TweenHandle to(TweenOwner owner, const void* target, std::function<T()> get, std::function<void(T)> set,
+                   T end, float duration);
+    TweenHandle to_float(TweenOwner owner, const void* target, std::function<float()> get,
+                         std::function<void(float)> set, float end, float duration) {
+        return to<float>(std::move(owner), target, std::move(get), std::move(set), end, duration);
+    }
+    TweenHandle to_vec2(TweenOwner owner, const void* target, std::function<Vec2()> get,
+                        std::function<void(Vec2)> set, Vec2 end, float duration) {
+        return to<Vec2>(std::move(owner), target, std::move(get), std::move(set), end, duration);
+    }
+    TweenHandle to_vec3(TweenOwner owner, const void* target, std::function<Vec3()> get,
+                        std::function<void(Vec3)> set, Vec3 end, float duration) {
+        return to<Vec3>(std::move(owner), target, std::move(get), std::move(set), end, duration);
+    }
+    TweenHandle to_color(TweenOwner owner, const void* target, std::function<Color()> get,
+                         std::function<void(Color)> set, Color end, float duration) {
+        return to<Color>(std::move(owner), target, std::move(get), std::move(set), end, duration);
+    }
+
+    // Transform tweens: owned by the object and killed by it as the target.
+    TweenHandle move(Object& object, Vec3 world, float duration);
+    TweenHandle local_move(Object& object, Vec3 local, float duration);
+    TweenHandle local_move_x(Object& object, float x, float duration);
+    TweenHandle local_move_y(Object& object, float y, float duration);
+    TweenHandle local_move_z(Object& object, float z, float duration);
+    TweenHandle scale(Object& object, Vec3 scale, float duration);
+    TweenHandle scale(Object& object, float uniform, float duration);
+    TweenHandle scale_x(Object& object, float x, float duration);
+    TweenHandle scale_y(Object& object, float y, float duration);
+    // Local z rotation in degrees. It starts from the normalised rotation, so a
+    // turn to 1080 spins three full turns however often it is started.
+    TweenHandle local_rotate(Object& object, float degrees, float duration);
+    // A Catmull-Rom curve from the world position through the points, at even speed.
+    TweenHandle path(Object& object, std::vector<Vec3> through, float duration);
+
+    // UI tweens of the object's rect transform; an object without one gets none.
+    TweenHandle anchor_move(Object& object, Vec2 anchored, float duration);
+    TweenHandle anchor_move_x(Object& object, float x, float duration);
+    TweenHandle anchor_move_y(Object& object, float y, float duration);
+    TweenHandle pivot(Object& object, Vec2 pivot, float duration);
+
+    // Only waits, then completes; killed with the owner's object as the target.
+    TweenHandle wait(TweenOwner owner, float seconds);
+
+    // Counts from one integer to another, writing it with thousands separators.
+    TweenHandle count(TweenOwner owner, const void* target, int64_t from, int64_t to, TextSetter set_text,
+                      float duration);
+    // Reveals text one code point at a time, from empty to whole.
+    TweenHandle type_text(TweenOwner owner, const void* target, std::string text, TextSetter set_text,
+                          float duration);
+
+    // Stops every tween of the target, without completion.
+    void kill(const void* target);
+    // Stops every tween whose target is the object or whose owner is (or belongs to) it.
+    void kill_all_of(const Object& object);
+    bool is_tweening(const void* target) const;
+    // Tweens waiting or running.
+    size_t alive_count() const;
+
+  private:
+    friend class TweenHandle;
+    Tween* find(uint32_t slot, uint32_t generation);
+    void start(uint32_t slot, int64_t overshoot_us);
+    void step(Tween& tween, int64_t dt_us);
+    void compact();
+    void release(uint32_t slot);
+
+    std::deque<Tween> slots_;  // a deque, so records stay put while callbacks add tweens
+    std::vector<uint32_t> free_;
+    std::vector<uint32_t> waiting_;  // in creation order
+    std::vector<uint32_t> running_;  // in start order
+    std::vector<uint32_t> dead_;     // scratch of compact()
 };
+
+template <class T>
+TweenHandle TweenSystem::to(TweenOwner owner, const void* target, std::function<T()> get,
+                            std::function<void(T)> set, T end, float duration) {
+    if (!get || !set) {
+        log::warning("value tween without a getter or a setter ignored");
+        return {};
+    }
+    return add(std::move(owner), target,
+               std::make_unique<ValueDriver<T>>(std::move(get), std::move(set), end), duration);
+}
 
 }  // namespace gb
