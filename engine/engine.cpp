@@ -10,7 +10,7 @@ constexpr int kMaxFixedCatchUp = 5;
 constexpr int kAsyncLoadFrames = 2;
 }  // namespace
 
-Engine::Engine(uint64_t seed) : random_(seed), physics_(*this), ui_(*this) {}
+Engine::Engine(uint64_t seed) : random_(seed), physics_(*this), ui_(*this), services_(*this) {}
 
 Engine::~Engine() { tear_down_scene(); }
 

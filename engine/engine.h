@@ -19,9 +19,9 @@
 #include "engine/core/random.h"
 #include "engine/physics/physics_world.h"
 #include "engine/platform/renderer.h"
-#include "engine/platform/services.h"
 #include "engine/resources/resources.h"
 #include "engine/save/save_store.h"
+#include "engine/services/services.h"
 #include "engine/tween/tween_system.h"
 #include "engine/ui/ui_system.h"
 
@@ -61,11 +61,12 @@ public:
     // The platform preferences: kept apart from the save store, untouched by its delete-all.
     SaveStore& preferences() { return *preferences_; }
     Resources& resources() { return resources_; }
-    DeviceServices& device() { return *device_; }
-    // The stores and device services outlive the engine; by default it keeps its own in memory.
+    // Device, ads, backend, analytics and review; replaced through services().install(...).
+    Services& services() { return services_; }
+    DeviceServices& device() { return services_.device(); }
+    // The stores outlive the engine; by default it keeps its own in memory.
     void set_save_store(SaveStore* store) { save_ = store ? store : &own_save_; }
     void set_preferences(SaveStore* store) { preferences_ = store ? store : &own_preferences_; }
-    void set_device(DeviceServices* device) { device_ = device ? device : &own_device_; }
     void set_renderer(Renderer* renderer) { renderer_ = renderer; }
 
     // Scenes are made by builder functions registered under their name.
@@ -119,11 +120,10 @@ private:
     Renderer* renderer_ = nullptr;
     SaveStore own_save_;
     SaveStore own_preferences_;
-    DeviceServices own_device_;
     SaveStore* save_ = &own_save_;
     SaveStore* preferences_ = &own_preferences_;
-    DeviceServices* device_ = &own_device_;
     Resources resources_;
+    Services services_;
 
     std::string scene_name_;
     std::map<std::string, SceneBuilder, std::less<>> builders_;

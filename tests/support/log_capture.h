@@ -1,0 +1,32 @@
+#pragma once
+// Collects the engine log while in scope, so a test can check what was said.
+#include <string>
+#include <vector>
+
+#include "engine/core/log.h"
+
+namespace gb::test {
+
+class LogCapture {
+public:
+    LogCapture()
+        : previous_(log::set_sink([this](log::Level, std::string_view line) { lines_.emplace_back(line); })) {
+    }
+    ~LogCapture() { log::set_sink(std::move(previous_)); }
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    const std::vector<std::string>& lines() const { return lines_; }
+    std::string all() const {
+        std::string joined;
+        for (const auto& line : lines_)
+            joined += line + "\n";
+        return joined;
+    }
+
+private:
+    std::vector<std::string> lines_;
+    log::Sink previous_;
+};
+
+}  // namespace gb::test
