@@ -1,0 +1,95 @@
+// Guards the shipped text tables: the format has no quoting, so a stray comma or a
+// missing cell silently shifts texts into the wrong language.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "game/foundation/info_keys.h"
+#include "game/foundation/text_keys.h"
+
+namespace gb::game {
+namespace {
+
+using Rows = std::map<std::string, std::vector<std::string>>;
+
+std::vector<std::string> SplitCells(const std::string& row) {
+    std::vector<std::string> cells;
+    std::stringstream in(row);
+    std::string cell;
+    while (std::getline(in, cell, ','))
+        cells.push_back(cell);
+    if (!row.empty() && row.back() == ',') cells.emplace_back();
+    return cells;
+}
+
+// Reads a shipped table, failing the test on any malformed row or repeated key.
+Rows ReadTable(const std::string& name) {
+    std::ifstream in(std::string(GB_CONTENT_DIR) + "/text/" + name + ".csv", std::ios::binary);
+    EXPECT_TRUE(in) << name << " is missing";
+    std::string line;
+    std::getline(in, line);
+    EXPECT_EQ(line, "key,JAPANESE,ENGLISH") << name;
+    Rows rows;
+    for (int number = 2; std::getline(in, line); ++number) {
+        const std::vector<std::string> cells = SplitCells(line);
+        EXPECT_EQ(line.find('\r'), std::string::npos) << name << ":" << number;
+        if (cells.size() != 3) {
+            ADD_FAILURE() << name << ":" << number << " has " << cells.size() << " cells: " << line;
+            continue;
+        }
+        EXPECT_FALSE(cells[1].empty() || cells[2].empty()) << name << ":" << number << " lacks a text";
+        EXPECT_TRUE(rows.emplace(cells[0], cells).second) << name << ":" << number << " repeats " << cells[0];
+    }
+    return rows;
+}
+
+template <TextKey E>
+void ExpectEveryKeyIn(const Rows& rows, const char* table) {
+    for (const auto& entry : EnumNames(E{})) {
+        EXPECT_TRUE(rows.count(std::string(entry.name))) << entry.name << " has no row in " << table;
+    }
+}
+
+TEST(TextTableContent, EveryRowHasThreeCellsAndEveryKeyOneRowInItsTable) {
+    const Rows strings = ReadTable("GillboundStrings");
+    ExpectEveryKeyIn<EN_STR_KEY_UI>(strings, "the string table");
+    ExpectEveryKeyIn<EN_STR_KEY_NAME>(strings, "the string table");
+    ExpectEveryKeyIn<EN_STR_KEY_SH_MES>(strings, "the string table");
+    ExpectEveryKeyIn<EN_STAGE_NAME>(strings, "the string table");
+    ExpectEveryKeyIn<EN_VS_NAME>(strings, "the string table");
+    ExpectEveryKeyIn<EN_KIND_BATTLEOBJ>(strings, "the string table");
+
+    const Rows messages = ReadTable("GillboundMessageStrings");
+    ExpectEveryKeyIn<EN_STR_KEY_MES>(messages, "the message table");
+    ExpectEveryKeyIn<EN_STR_KEY_MES_SPECIAL>(messages, "the message table");
+    ExpectEveryKeyIn<EN_STR_KEY_INFO>(messages, "the message table");
+    ExpectEveryKeyIn<EN_DISPBLACKMES_TEXT>(messages, "the message table");
+}
+
+// The catch result shows a material's name from just after the separator text, and
+// the rod maker up to the rank in brackets; both must be in every material name.
+TEST(TextTableContent, MaterialNamesHoldTheSeparatorAndTheRank) {
+    const Rows strings = ReadTable("GillboundStrings");
+    ASSERT_TRUE(strings.count("SERCH_STR"));
+    const std::vector<std::string>& separator = strings.at("SERCH_STR");
+    int materials = 0;
+    for (const auto& [key, cells] : strings) {
+        const bool ranked = key.rfind("MAT_N0", 0) == 0 && key.find("IMPOTANT") == std::string::npos;
+        if (!ranked) continue;
+        ++materials;
+        for (size_t column : {1u, 2u}) {
+            const std::string& name = cells[column];
+            const size_t cut = name.find(separator[column]);
+            EXPECT_TRUE(cut != std::string::npos && cut > 0) << key << " lacks the separator: " << name;
+            EXPECT_NE(name.find('('), std::string::npos) << key << " lacks its rank: " << name;
+        }
+    }
+    EXPECT_EQ(materials, 46);
+}
+
+}  // namespace
+}  // namespace gb::game
