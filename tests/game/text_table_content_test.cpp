@@ -49,7 +49,7 @@ Rows ReadTable(const std::string& name) {
 
 template <TextKey E>
 void ExpectEveryKeyIn(const Rows& rows, const char* table) {
-    for (const auto& entry : EnumNames(E{})) {
+    for (const auto& entry : NamesOf<E>()) {
         EXPECT_TRUE(rows.count(std::string(entry.name))) << entry.name << " has no row in " << table;
     }
 }
