@@ -8,6 +8,7 @@
 #include "engine/core/math.h"
 #include "game/foundation/common_enums.h"
 #include "game/foundation/enum_names.h"
+#include "game/foundation/info_keys.h"
 #include "game/foundation/item_para.h"
 #include "game/foundation/save_keys.h"
 
@@ -45,6 +46,9 @@ class Common : public CommonSaveKeys {
         GOLDFLOG = 2,
         NUM = 3,
     };
+
+    // Texts of the information label, by chapter.
+    using EN_STR_KEY_INFO = gb::game::EN_STR_KEY_INFO;
 
     // Side events; the names are the save keys of their states.
     enum class EN_STR_KEY_SUBEV : int32_t {
