@@ -10,7 +10,8 @@ using test::Trace;
 using test::UiFixture;
 
 struct ButtonFixture : UiFixture {
-    ButtonFixture() : ok(button("Ok", {300, 300}, {200, 100})), other(button("Other", {700, 300}, {200, 100})) {
+    ButtonFixture()
+        : ok(button("Ok", {300, 300}, {200, 100})), other(button("Other", {700, 300}, {200, 100})) {
         ok.on_click().add([this] { trace.push_back("click"); }, "Test.Ok");
         ok.on_pointer_down().add([this] { trace.push_back("down"); });
         ok.on_pointer_up().add([this] { trace.push_back("up"); });
@@ -86,8 +87,8 @@ TEST(UiButton, ClickHandlersAreNamedAndCanBeAddedAndRemovedWhileTheButtonFires) 
     ui.other.on_click().remove_named("Test.Last");
     ui.other.bind_click(target, "Ping");
 
-    EXPECT_EQ(ui.other.on_click().names(), (std::vector<std::string>{"TraceComponent.Ping", "Test.Once",
-                                                                     "TraceComponent.Ping"}));
+    EXPECT_EQ(ui.other.on_click().names(),
+              (std::vector<std::string>{"TraceComponent.Ping", "Test.Once", "TraceComponent.Ping"}));
     ui.tap({700, 300});
     EXPECT_EQ(calls, (Trace{"target:Ping", "once"}));
     EXPECT_TRUE(ui.other.on_click().empty());

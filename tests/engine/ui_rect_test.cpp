@@ -29,7 +29,9 @@ TEST(UiRect, AnchorsPivotAndAnchoredPositionPlaceTheRectangleInsideItsParent) {
     const Case cases[] = {
         {"centred", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {50, 30}, {0.5f, 0.5f}}, {515, 945, 565, 975}},
         {"stretched with margins", {{0, 0}, {1, 1}, {0, 0}, {-20, -40}, {0.5f, 0.5f}}, {450, 930, 630, 990}},
-        {"top-left pivot off centre", {{0.5f, 0.5f}, {0.5f, 0.5f}, {10, -10}, {50, 30}, {0, 1}}, {550, 920, 600, 950}},
+        {"top-left pivot off centre",
+         {{0.5f, 0.5f}, {0.5f, 0.5f}, {10, -10}, {50, 30}, {0, 1}},
+         {550, 920, 600, 950}},
         {"hung from the top edge", {{0, 1}, {1, 1}, {0, -5}, {0, 20}, {0.5f, 1}}, {440, 985, 640, 1005}},
         {"bottom-right corner", {{1, 0}, {1, 0}, {0, 0}, {40, 40}, {1, 0}}, {600, 910, 640, 950}},
     };

@@ -58,7 +58,11 @@ TEST(UiText, ColourMarkUpIsParsedAndAnythingMalformedIsShownAsWritten) {
         {"<color=#FF0000", "<color=#FF0000", {std::nullopt}},
         {"</color>x<b>y</b>", "</color>x<b>y</b>", {std::nullopt}},
         {"a < b > c", "a < b > c", {std::nullopt}},
-        {"\xff" "a\xe3\x81", "\xEF\xBF\xBD" "a\xEF\xBF\xBD\xEF\xBF\xBD", {std::nullopt}},
+        {"\xff"
+         "a\xe3\x81",
+         "\xEF\xBF\xBD"
+         "a\xEF\xBF\xBD\xEF\xBF\xBD",
+         {std::nullopt}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -66,7 +70,8 @@ TEST(UiText, ColourMarkUpIsParsedAndAnythingMalformedIsShownAsWritten) {
         Text text(c.text);
         EXPECT_EQ(text.visible_text(), c.shown);
         ASSERT_GE(chars.size(), c.colors.size());
-        for (size_t i = 0; i < c.colors.size(); ++i) EXPECT_EQ(chars[i].color, c.colors[i]) << "character " << i;
+        for (size_t i = 0; i < c.colors.size(); ++i)
+            EXPECT_EQ(chars[i].color, c.colors[i]) << "character " << i;
     }
 }
 
@@ -81,9 +86,10 @@ std::vector<GlyphBox> glyphs_of(const std::vector<UiVertex>& mesh) {
     for (size_t i = 0; i + kVerticesPerGlyph <= mesh.size(); i += kVerticesPerGlyph) {
         const UiVertex& top_left = mesh[i];
         const UiVertex& bottom_right = mesh[i + 2];
-        out.push_back({top_left.glyph,
-                       {top_left.position.x, bottom_right.position.y, bottom_right.position.x, top_left.position.y},
-                       top_left.color});
+        out.push_back(
+            {top_left.glyph,
+             {top_left.position.x, bottom_right.position.y, bottom_right.position.x, top_left.position.y},
+             top_left.color});
     }
     return out;
 }
@@ -120,7 +126,7 @@ TEST(UiText, GlyphQuadsAreAlignedInTheRectangleAndCarryTheirColours) {
 
 // Puts a copy of every glyph one unit to the right behind the text, as an outline would.
 class ShadowCopy : public Component, public MeshModifier {
-public:
+  public:
     ShadowCopy() : Component("ShadowCopy") {}
     void modify_mesh(std::vector<UiVertex>& vertices) override {
         ++rebuilds;

@@ -69,7 +69,8 @@ TEST(UiPress, AutomationFindsButtonsByHandlerAndSaysWhyATapWouldMiss) {
     auto windows = ui.engine.ui().windows();
     ASSERT_EQ(windows.size(), 1u);
     EXPECT_EQ(windows[0]->window_name(), "TitleConfigWindow");
-    EXPECT_TRUE(ui.engine.ui().press_candidates("TitleConfigWindow.Close").empty());  // inside the closed window
+    EXPECT_TRUE(
+        ui.engine.ui().press_candidates("TitleConfigWindow.Close").empty());  // inside the closed window
 
     const auto open = ui.engine.ui().press_candidates("TitleConfigWindow.Open");
     ASSERT_EQ(open.size(), 1u);
