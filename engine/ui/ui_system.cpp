@@ -1,8 +1,132 @@
 #include "engine/ui/ui_system.h"
 
-namespace gb {
+#include "engine/engine.h"
+#include "engine/ui/button.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_layout.h"
+#include "engine/ui/ui_tree.h"
+#include "engine/ui/window_control.h"
 
-void UiSystem::dispatch_input() { (void)engine_; }
-void UiSystem::layout() {}
+namespace gb {
+namespace {
+
+template <class T>
+T* active(const Object& o) {
+    auto* c = o.get_component<T>();
+    return c && c->is_active_and_enabled() ? c : nullptr;
+}
+
+UiDrawItem draw_item(const UiNode& node, Graphic& graphic) {
+    UiDrawItem item{node.object,
+                    &graphic,
+                    dynamic_cast<Image*>(&graphic),
+                    dynamic_cast<Text*>(&graphic),
+                    node.frame,
+                    node.clip,
+                    node.alpha,
+                    graphic.color()};
+    const Button* button = active<Button>(*node.object);
+    const Color tint = button ? button->tint() : Color{};
+    item.alpha *= tint.a;
+    item.color = {item.color.r * tint.r, item.color.g * tint.g, item.color.b * tint.b,
+                  item.color.a * item.alpha};
+    return item;
+}
+
+}  // namespace
+
+UiSystem::UiSystem(Engine& engine) : engine_(engine) {}
+
+void UiSystem::dispatch_input() {
+    pointers_.dispatch(*this);
+}
+
+void UiSystem::layout() {
+    run_layout(nodes());
+}
+
+void UiSystem::set_screen_size(Vec2 pixels) {
+    if (pixels.x > 0.0f && pixels.y > 0.0f && std::isfinite(pixels.x) && std::isfinite(pixels.y))
+        screen_ = pixels;
+}
+
+std::optional<Vec2> UiSystem::screen_to_local(const Object& object, Vec2 screen) const {
+    return canvas_to_local(object, screen_to_canvas(screen));
+}
+
+std::vector<UiNode> UiSystem::nodes() const {
+    return collect_ui_nodes(engine_, canvas_size());
+}
+
+Object* UiSystem::hit_test(Vec2 canvas_point) const {
+    const std::vector<UiNode> all = nodes();
+    const UiNode* hit = hit_node(all, canvas_point);
+    return hit ? hit->object : nullptr;
+}
+
+std::vector<UiDrawItem> UiSystem::draw_list() const {
+    std::vector<UiDrawItem> items;
+    for (const UiNode& node : nodes()) {
+        for (const auto& c : node.object->components()) {
+            auto* graphic = dynamic_cast<Graphic*>(c.get());
+            if (graphic && graphic->is_active_and_enabled()) items.push_back(draw_item(node, *graphic));
+        }
+    }
+    return items;
+}
+
+PressCandidate UiSystem::judge_press(const std::vector<UiNode>& all, const UiNode& node,
+                                     Button& button) const {
+    PressCandidate candidate{&button, node.frame.to_canvas.apply(node.frame.local.centre())};
+    const Vec2 size = canvas_size();
+    const bool on_screen = UiRect{0.0f, 0.0f, size.x, size.y}.contains(candidate.canvas_point);
+    const bool has_area = node.frame.local.width() > 0.0f && node.frame.local.height() > 0.0f;
+    if (!on_screen || !has_area || !node_contains(node, candidate.canvas_point)) {
+        candidate.status = PressStatus::NotVisible;
+    } else if (!button.interactable()) {
+        candidate.status = PressStatus::NotInteractable;
+    } else if (const UiNode* hit = hit_node(all, candidate.canvas_point);
+               !hit || nearest_in_parents<Button>(hit->object) != &button) {
+        candidate.status = PressStatus::Covered;
+        candidate.blocker = hit ? hit->object : nullptr;
+    }
+    return candidate;
+}
+
+std::vector<PressCandidate> UiSystem::press_candidates(std::string_view handler) const {
+    const std::vector<UiNode> all = nodes();
+    std::vector<PressCandidate> out;
+    for (const UiNode& node : all) {
+        auto* button = active<Button>(*node.object);
+        if (button && button->on_click().has(handler)) out.push_back(judge_press(all, node, *button));
+    }
+    return out;
+}
+
+std::vector<Button*> UiSystem::visible_buttons() const {
+    std::vector<Button*> out;
+    for (const UiNode& node : nodes()) {
+        if (auto* button = active<Button>(*node.object)) out.push_back(button);
+    }
+    return out;
+}
+
+std::vector<Text*> UiSystem::visible_texts() const {
+    std::vector<Text*> out;
+    for (const UiNode& node : nodes()) {
+        if (auto* text = active<Text>(*node.object)) out.push_back(text);
+    }
+    return out;
+}
+
+std::vector<WindowControl*> UiSystem::windows() const {
+    std::vector<WindowControl*> out;
+    for (const auto& root : engine_.roots()) {
+        if (!root->destroyed()) root->get_components_in_children<WindowControl>(out, true);
+    }
+    return out;
+}
 
 }  // namespace gb

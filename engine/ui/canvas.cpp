@@ -1,0 +1,15 @@
+#include "engine/ui/canvas.h"
+
+#include "engine/core/object.h"
+
+namespace gb {
+
+bool is_root_canvas(const Object& object) {
+    if (!object.get_component<Canvas>()) return false;
+    for (const Object* up = object.parent(); up; up = up->parent()) {
+        if (up->get_component<Canvas>()) return false;
+    }
+    return true;
+}
+
+}  // namespace gb

@@ -1,0 +1,64 @@
+#include "engine/ui/ui_event.h"
+
+#include <algorithm>
+
+#include "engine/core/component.h"
+#include "engine/core/log.h"
+
+namespace gb {
+
+UiEvent::Id UiEvent::add(std::function<void()> listener, std::string name) {
+    const Id id = next_id_++;
+    listeners_.push_back({id, std::move(name), std::move(listener)});
+    return id;
+}
+
+UiEvent::Id UiEvent::add_method(Component& target, std::string method) {
+    std::string name = target.type_name() + "." + method;
+    std::weak_ptr<Component> weak = target.weak_from_this();
+    return add(
+        [weak, method = std::move(method), name] {
+            auto locked = weak.lock();
+            if (!locked) return;  // the target is gone; its binding is harmless
+            if (!locked->call_method(method)) log::error("no method " + name + " to call");
+        },
+        name);
+}
+
+bool UiEvent::remove(Id id) {
+    return std::erase_if(listeners_, [id](const Listener& l) { return l.id == id; }) > 0;
+}
+
+size_t UiEvent::remove_named(std::string_view name) {
+    return std::erase_if(listeners_, [name](const Listener& l) { return l.name == name; });
+}
+
+void UiEvent::invoke() const {
+    std::vector<Id> ids;
+    ids.reserve(listeners_.size());
+    for (const Listener& l : listeners_)
+        ids.push_back(l.id);
+    for (Id id : ids) {
+        auto it = std::find_if(listeners_.begin(), listeners_.end(),
+                               [id](const Listener& l) { return l.id == id; });
+        if (it == listeners_.end()) continue;
+        // Copy first: the listener may remove itself.
+        std::function<void()> call = it->call;
+        call();
+    }
+}
+
+bool UiEvent::has(std::string_view name) const {
+    return std::any_of(listeners_.begin(), listeners_.end(),
+                       [name](const Listener& l) { return l.name == name; });
+}
+
+std::vector<std::string> UiEvent::names() const {
+    std::vector<std::string> out;
+    for (const Listener& l : listeners_) {
+        if (!l.name.empty()) out.push_back(l.name);
+    }
+    return out;
+}
+
+}  // namespace gb

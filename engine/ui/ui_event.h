@@ -1,0 +1,44 @@
+#pragma once
+// A list of listeners, each with an optional name ("Component.Method") so that scene
+// data and automation can refer to it. Listeners may add or remove listeners while it fires.
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace gb {
+
+class Component;
+
+class UiEvent {
+  public:
+    using Id = int;
+
+    Id add(std::function<void()> listener, std::string name = {});
+    // Calls the target's named method; the listener is named "Type.Method" after the target.
+    Id add_method(Component& target, std::string method);
+    bool remove(Id id);
+    // Removes every listener of that name; returns how many went.
+    size_t remove_named(std::string_view name);
+    void clear() { listeners_.clear(); }
+
+    // Listeners added while firing wait for the next time; removed ones are skipped.
+    void invoke() const;
+
+    bool has(std::string_view name) const;
+    std::vector<std::string> names() const;
+    size_t size() const { return listeners_.size(); }
+    bool empty() const { return listeners_.empty(); }
+
+  private:
+    struct Listener {
+        Id id;
+        std::string name;
+        std::function<void()> call;
+    };
+    std::vector<Listener> listeners_;
+    Id next_id_ = 1;
+};
+
+}  // namespace gb

@@ -1,0 +1,40 @@
+#include "engine/ui/ui_layout.h"
+
+#include "engine/ui/layout_element.h"
+#include "engine/ui/rect_math.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/ui_tree.h"
+#include "engine/ui/vertical_layout_group.h"
+
+namespace gb {
+namespace {
+
+template <class T>
+T* active(const Object& o) {
+    auto* c = o.get_component<T>();
+    return c && c->is_active_and_enabled() ? c : nullptr;
+}
+
+void apply_preferred_size(Object& o) {
+    const PreferredSize size = preferred_size_of(o);
+    if (size.width) set_rect_width(o, *size.width);
+    if (size.height) set_rect_height(o, *size.height);
+}
+
+}  // namespace
+
+void run_layout(const std::vector<UiNode>& nodes) {
+    // In draw order every child comes after its parent, so going backwards sizes children first.
+    for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
+        if (active<LayoutElement>(*it->object)) apply_preferred_size(*it->object);
+        if (auto* group = active<VerticalLayoutGroup>(*it->object)) group->fit();
+    }
+    for (const UiNode& node : nodes) {
+        if (auto* group = active<VerticalLayoutGroup>(*node.object)) group->arrange();
+    }
+    for (const UiNode& node : nodes) {
+        if (auto* view = active<ScrollView>(*node.object)) view->clamp();
+    }
+}
+
+}  // namespace gb

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include "tests/engine/ui_fixture.h"
+#include "tests/support/trace.h"
+
+namespace gb {
+namespace {
+
+using test::Trace;
+using test::UiFixture;
+
+struct ButtonFixture : UiFixture {
+    ButtonFixture()
+        : ok(button("Ok", {300, 300}, {200, 100})), other(button("Other", {700, 300}, {200, 100})) {
+        ok.on_click().add([this] { trace.push_back("click"); }, "Test.Ok");
+        ok.on_pointer_down().add([this] { trace.push_back("down"); });
+        ok.on_pointer_up().add([this] { trace.push_back("up"); });
+    }
+    Trace trace;
+    Button& ok;
+    Button& other;
+};
+
+TEST(UiButton, AClickIsAPressAndAReleaseOnTheSameInteractableButton) {
+    struct Case {
+        const char* name;
+        Vec2 press;
+        Vec2 release;
+        bool interactable;
+        Trace expected;
+    };
+    const Case cases[] = {
+        {"tap", {300, 300}, {310, 290}, true, {"down", "up", "click"}},
+        {"slid off before release", {300, 300}, {700, 300}, true, {"down", "up"}},
+        {"pressed elsewhere", {700, 300}, {300, 300}, true, {}},
+        {"not interactable", {300, 300}, {300, 300}, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ButtonFixture ui;
+        ui.ok.set_interactable(c.interactable);
+        ui.down(c.press);
+        ui.engine.run_frame();
+        ui.move(c.release);
+        ui.up(c.release);
+        ui.engine.run_frame();
+        EXPECT_EQ(ui.trace, c.expected);
+    }
+}
+
+TEST(UiButton, ButtonsThatStopBeingInteractableOrVisibleWhileHeldDoNotClick) {
+    ButtonFixture ui;
+    ui.down({300, 300});
+    ui.engine.run_frame();
+    ui.ok.set_interactable(false);
+    ui.tap({300, 300});  // the old press ends without a click; the new one meets a dead button
+    ui.up({300, 300});
+    ui.engine.run_frame();
+    EXPECT_EQ(ui.trace, (Trace{"down", "up"}));
+
+    ui.ok.set_interactable(true);
+    ui.trace.clear();
+    ui.down({300, 300});
+    ui.engine.run_frame();
+    ui.ok.object().set_active(false);
+    ui.up({300, 300});
+    ui.engine.run_frame();
+    EXPECT_EQ(ui.trace, (Trace{"down", "up"}));
+}
+
+TEST(UiButton, ClickHandlersAreNamedAndCanBeAddedAndRemovedWhileTheButtonFires) {
+    Trace calls;  // outlives the engine, whose teardown still records
+    ButtonFixture ui;
+    auto& target = ui.engine.create_object("Target").add_component<test::TraceComponent>(calls, "target");
+    ui.engine.run_frame();
+    calls.clear();
+    ui.other.bind_click(target, "Ping");
+    UiEvent::Id once = 0;
+    once = ui.other.on_click().add(
+        [&] {
+            calls.push_back("once");
+            ui.other.on_click().remove(once);
+            ui.other.on_click().remove_named("TraceComponent.Ping");  // removed before its turn: skipped
+        },
+        "Test.Once");
+    ui.other.on_click().add([&] { calls.push_back("last"); }, "Test.Last");
+    ui.other.on_click().remove_named("Test.Last");
+    ui.other.bind_click(target, "Ping");
+
+    EXPECT_EQ(ui.other.on_click().names(),
+              (std::vector<std::string>{"TraceComponent.Ping", "Test.Once", "TraceComponent.Ping"}));
+    ui.tap({700, 300});
+    EXPECT_EQ(calls, (Trace{"target:Ping", "once"}));
+    EXPECT_TRUE(ui.other.on_click().empty());
+}
+
+TEST(UiButton, PressesLandingOnACaptionReachTheButtonBelowItAndBlockersSwallowThem) {
+    ButtonFixture ui;
+    ui.panel("Caption", {100, 50}, {150, 50}, &ui.ok.object());
+    ui.tap({300, 300});
+    EXPECT_EQ(ui.trace, (Trace{"down", "up", "click"}));
+
+    ui.trace.clear();
+    ui.panel("Blocker", {540, 960}, {1080, 1920});
+    ui.tap({300, 300});
+    EXPECT_TRUE(ui.trace.empty());
+    EXPECT_EQ(ui.engine.ui().hit_test({300, 300})->name(), "Blocker");
+}
+
+}  // namespace
+}  // namespace gb

@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/text.h"
+#include "engine/ui/utf8.h"
+#include "tests/engine/ui_fixture.h"
+
+namespace gb {
+namespace {
+
+using test::UiFixture;
+
+TEST(UiText, PreferredSizeMeasuresHalfAndFullWidthGlyphsPerLineAtTheFontScale) {
+    struct Case {
+        const char* text;
+        int scale;
+        bool rich;
+        Vec2 expected;
+    };
+    const Case cases[] = {
+        {"", 1, true, {0, 0}},
+        {"abc", 1, true, {24, 16}},
+        {"釣りをする\nHello!", 1, true, {80, 32}},
+        {"釣りをする\nHello!", 2, true, {160, 64}},
+        {"ab\nあ", 3, true, {48, 96}},
+        {"a\n", 1, true, {8, 32}},
+        {"ＡBｶ「」ー", 1, true, {80, 16}},  // full-width A, half-width katakana, brackets, long vowel
+        {"한글 ok", 1, true, {56, 16}},
+        {"<color=#FF0000>赤</color>い", 1, true, {32, 16}},
+        {"<color=#FF0000>赤</color>い", 1, false, {216, 16}},
+        {"dos\r\nline", 1, true, {32, 32}},
+        {"x", 0, true, {8, 16}},  // scales below 1 draw at 1
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Text text;
+        text.set_rich_text(c.rich);
+        text.set_font_scale(c.scale);
+        text.set_text(c.text);
+        EXPECT_EQ(text.preferred_size(), c.expected);
+    }
+}
+
+TEST(UiText, ColourMarkUpIsParsedAndAnythingMalformedIsShownAsWritten) {
+    const Color red{1, 0, 0, 1};
+    const Color blue{0, 0, 1, 1};
+    struct Case {
+        const char* text;
+        std::string shown;
+        std::vector<std::optional<Color>> colors;  // for the first characters shown
+    };
+    const Case cases[] = {
+        {"<color=#FF0000>ab</color>c", "abc", {red, red, std::nullopt}},
+        {"<color=#ff0000>a<color=#0000FF>b</color>c</color>d", "abcd", {red, blue, red, std::nullopt}},
+        {"<color=#00FF0080>open to the end", "open to the end", {Color{0, 1, 0, 128.0f / 255.0f}}},
+        {"<color=#12>x</color>", "<color=#12>x</color>", {std::nullopt}},
+        {"<color=red>x</color>", "<color=red>x</color>", {std::nullopt}},
+        {"<color=#GGGGGG>x", "<color=#GGGGGG>x", {std::nullopt}},
+        {"<color=#FF0000", "<color=#FF0000", {std::nullopt}},
+        {"</color>x<b>y</b>", "</color>x<b>y</b>", {std::nullopt}},
+        {"a < b > c", "a < b > c", {std::nullopt}},
+        {"\xff"
+         "a\xe3\x81",
+         "\xEF\xBF\xBD"
+         "a\xEF\xBF\xBD\xEF\xBF\xBD",
+         {std::nullopt}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto chars = parse_rich_text(c.text);
+        Text text(c.text);
+        EXPECT_EQ(text.visible_text(), c.shown);
+        ASSERT_GE(chars.size(), c.colors.size());
+        for (size_t i = 0; i < c.colors.size(); ++i)
+            EXPECT_EQ(chars[i].color, c.colors[i]) << "character " << i;
+    }
+}
+
+struct GlyphBox {
+    char32_t glyph;
+    UiRect rect;
+    Color32 color;
+};
+
+std::vector<GlyphBox> glyphs_of(const std::vector<UiVertex>& mesh) {
+    std::vector<GlyphBox> out;
+    for (size_t i = 0; i + kVerticesPerGlyph <= mesh.size(); i += kVerticesPerGlyph) {
+        const UiVertex& top_left = mesh[i];
+        const UiVertex& bottom_right = mesh[i + 2];
+        out.push_back(
+            {top_left.glyph,
+             {top_left.position.x, bottom_right.position.y, bottom_right.position.x, top_left.position.y},
+             top_left.color});
+    }
+    return out;
+}
+
+TEST(UiText, GlyphQuadsAreAlignedInTheRectangleAndCarryTheirColours) {
+    UiFixture ui;
+    Object& label = ui.box("Label", {540, 960}, {100, 50});  // local x -50..50, y -25..25
+    auto& text = label.add_component<Text>("a <color=#FF0000>あ</color>\nb");
+    text.set_color({1, 1, 1, 0.5f});
+
+    auto glyphs = glyphs_of(text.mesh());
+    ASSERT_EQ(glyphs.size(), 3u);  // the blank takes room but draws nothing
+    EXPECT_EQ(glyphs[0].glyph, U'a');
+    EXPECT_EQ(glyphs[0].rect, (UiRect{-50, 9, -42, 25}));
+    EXPECT_EQ(glyphs[1].glyph, U'あ');
+    EXPECT_EQ(glyphs[1].rect, (UiRect{-34, 9, -18, 25}));
+    EXPECT_EQ(glyphs[2].rect, (UiRect{-50, -7, -42, 9}));
+    // 0.5 of 255 is 127.5, which rounds to the even 128.
+    EXPECT_EQ(glyphs[0].color, (Color32{255, 255, 255, 128}));
+    EXPECT_EQ(glyphs[1].color, (Color32{255, 0, 0, 128}));
+
+    text.set_alignment(TextAlign::MiddleCenter);
+    glyphs = glyphs_of(text.mesh());
+    EXPECT_EQ(glyphs[0].rect, (UiRect{-16, 0, -8, 16}));  // line 32 wide, block 32 tall
+    EXPECT_EQ(glyphs[2].rect, (UiRect{-4, -16, 4, 0}));
+
+    text.set_alignment(TextAlign::LowerRight);
+    text.set_max_visible_characters(3);
+    glyphs = glyphs_of(text.mesh());
+    ASSERT_EQ(glyphs.size(), 2u);
+    EXPECT_EQ(glyphs[1].rect, (UiRect{34, -9, 50, 7}));
+    EXPECT_EQ(text.visible_text(), "a あ");
+}
+
+// Puts a copy of every glyph one unit to the right behind the text, as an outline would.
+class ShadowCopy : public Component, public MeshModifier {
+  public:
+    ShadowCopy() : Component("ShadowCopy") {}
+    void modify_mesh(std::vector<UiVertex>& vertices) override {
+        ++rebuilds;
+        std::vector<UiVertex> result;
+        for (UiVertex v : vertices) {
+            v.position.x += 1;
+            v.color = {0, 0, 0, 255};
+            result.push_back(v);
+        }
+        result.insert(result.end(), vertices.begin(), vertices.end());
+        vertices.swap(result);
+    }
+    int rebuilds = 0;
+};
+
+TEST(UiText, MeshModifiersRewriteTheGlyphsOnlyWhenTheTextIsRebuilt) {
+    UiFixture ui;
+    Object& label = ui.box("Label", {540, 960}, {100, 50});
+    auto& text = label.add_component<Text>("ab");
+    auto& shadow = label.add_component<ShadowCopy>();
+
+    auto glyphs = glyphs_of(text.mesh());
+    ASSERT_EQ(glyphs.size(), 4u);
+    EXPECT_EQ(glyphs[0].rect.x_min, -49);
+    EXPECT_EQ(glyphs[0].color, (Color32{0, 0, 0, 255}));
+    EXPECT_EQ(glyphs[2].rect.x_min, -50);
+    text.mesh();
+    EXPECT_EQ(shadow.rebuilds, 1);
+
+    text.set_text("abc");
+    EXPECT_EQ(text.mesh().size(), 6 * kVerticesPerGlyph);
+    label.rect()->size_delta = {200, 50};
+    text.mesh();
+    EXPECT_EQ(shadow.rebuilds, 3);
+
+    shadow.set_enabled(false);
+    EXPECT_EQ(text.mesh().size(), 3 * kVerticesPerGlyph);
+}
+
+}  // namespace
+}  // namespace gb
