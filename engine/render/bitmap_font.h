@@ -9,6 +9,8 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "engine/core/utf8.h"
+
 namespace gb {
 
 struct Glyph {
@@ -40,8 +42,5 @@ private:
 
 // Parses one "CODEPOINT:BITS" line; nothing when it is not a well-formed glyph.
 std::optional<std::pair<char32_t, Glyph>> parse_hex_glyph(std::string_view line);
-
-// Decodes UTF-8; invalid bytes come out as U+FFFD so that damaged text still shows.
-std::u32string decode_utf8(std::string_view text);
 
 }  // namespace gb

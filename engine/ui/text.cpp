@@ -4,7 +4,7 @@
 
 #include "engine/core/object.h"
 #include "engine/ui/rect_math.h"
-#include "engine/ui/utf8.h"
+#include "engine/core/utf8.h"
 
 namespace gb {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/text.h"
-#include "engine/ui/utf8.h"
+#include "engine/core/utf8.h"
 #include "tests/engine/ui_fixture.h"
 
 namespace gb {
