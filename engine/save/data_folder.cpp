@@ -13,7 +13,8 @@ std::optional<std::string> process_env(std::string_view name) {
 
 std::optional<std::filesystem::path> default_data_folder(const EnvLookup& env) {
     // A relative XDG_DATA_HOME is invalid and must be ignored.
-    if (std::optional<std::string> xdg = env("XDG_DATA_HOME"); xdg && std::filesystem::path(*xdg).is_absolute()) {
+    if (std::optional<std::string> xdg = env("XDG_DATA_HOME");
+        xdg && std::filesystem::path(*xdg).is_absolute()) {
         return std::filesystem::path(*xdg) / "gillbound";
     }
     if (std::optional<std::string> home = env("HOME"); home && !home->empty()) {
@@ -22,7 +23,9 @@ std::optional<std::filesystem::path> default_data_folder(const EnvLookup& env) {
     return std::nullopt;
 }
 
-std::filesystem::path save_file_in(const std::filesystem::path& data_folder) { return data_folder / "save.dat"; }
+std::filesystem::path save_file_in(const std::filesystem::path& data_folder) {
+    return data_folder / "save.dat";
+}
 
 std::filesystem::path preferences_file_in(const std::filesystem::path& data_folder) {
     return data_folder / "prefs.dat";

@@ -10,7 +10,9 @@
 namespace gb {
 namespace {
 
-std::string last_error() { return std::error_code(errno, std::generic_category()).message(); }
+std::string last_error() {
+    return std::error_code(errno, std::generic_category()).message();
+}
 
 }  // namespace
 

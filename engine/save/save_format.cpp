@@ -11,7 +11,8 @@ namespace {
 enum class KindTag : uint8_t { Int = 1, Float = 2, Bool = 3, String = 4 };
 
 void put_u32(std::string& out, uint32_t v) {
-    for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<char>((v >> shift) & 0xFFu));
+    for (int shift = 0; shift < 32; shift += 8)
+        out.push_back(static_cast<char>((v >> shift) & 0xFFu));
 }
 
 void put_bytes(std::string& out, std::string_view bytes) {
@@ -40,7 +41,7 @@ std::nullopt_t fail(std::string& problem, std::string what) {
 
 // Reads little-endian fields; every read checks that the bytes are there.
 class ByteReader {
-public:
+  public:
     explicit ByteReader(std::string_view bytes) : bytes_(bytes) {}
     bool u8(uint8_t& v) {
         if (left() < 1) return false;
@@ -50,7 +51,8 @@ public:
     bool u32(uint32_t& v) {
         if (left() < 4) return false;
         v = 0;
-        for (int i = 0; i < 4; ++i) v |= static_cast<uint32_t>(static_cast<uint8_t>(bytes_[pos_++])) << (8 * i);
+        for (int i = 0; i < 4; ++i)
+            v |= static_cast<uint32_t>(static_cast<uint8_t>(bytes_[pos_++])) << (8 * i);
         return true;
     }
     bool sized_bytes(std::string& v) {
@@ -62,7 +64,7 @@ public:
     }
     size_t left() const { return bytes_.size() - pos_; }
 
-private:
+  private:
     std::string_view bytes_;
     size_t pos_ = 0;
 };

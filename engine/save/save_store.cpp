@@ -47,16 +47,28 @@ std::filesystem::path folder_of(const std::filesystem::path& file) {
 
 }  // namespace
 
-int32_t SaveStore::get_int(std::string_view key, int32_t fallback) const { return read_as(values_, key, fallback); }
-float SaveStore::get_float(std::string_view key, float fallback) const { return read_as(values_, key, fallback); }
-bool SaveStore::get_bool(std::string_view key, bool fallback) const { return read_as(values_, key, fallback); }
+int32_t SaveStore::get_int(std::string_view key, int32_t fallback) const {
+    return read_as(values_, key, fallback);
+}
+float SaveStore::get_float(std::string_view key, float fallback) const {
+    return read_as(values_, key, fallback);
+}
+bool SaveStore::get_bool(std::string_view key, bool fallback) const {
+    return read_as(values_, key, fallback);
+}
 std::string SaveStore::get_string(std::string_view key, std::string_view fallback) const {
     return read_as(values_, key, std::string(fallback));
 }
 
-void SaveStore::set_int(std::string_view key, int32_t value) { values_.insert_or_assign(std::string(key), value); }
-void SaveStore::set_float(std::string_view key, float value) { values_.insert_or_assign(std::string(key), value); }
-void SaveStore::set_bool(std::string_view key, bool value) { values_.insert_or_assign(std::string(key), value); }
+void SaveStore::set_int(std::string_view key, int32_t value) {
+    values_.insert_or_assign(std::string(key), value);
+}
+void SaveStore::set_float(std::string_view key, float value) {
+    values_.insert_or_assign(std::string(key), value);
+}
+void SaveStore::set_bool(std::string_view key, bool value) {
+    values_.insert_or_assign(std::string(key), value);
+}
 void SaveStore::set_string(std::string_view key, std::string_view value) {
     values_.insert_or_assign(std::string(key), std::string(value));
 }
@@ -72,7 +84,9 @@ void SaveStore::erase(std::string_view key) {
     if (it != values_.end()) values_.erase(it);
 }
 
-void SaveStore::delete_all() { values_.clear(); }
+void SaveStore::delete_all() {
+    values_.clear();
+}
 
 std::filesystem::path SaveStore::sibling(std::string_view suffix) const {
     std::filesystem::path path = file_;
@@ -165,7 +179,8 @@ bool SaveStore::write_to_disk() {
     step_done(FlushStep::Renamed);
 
     // The new store is in place; only its survival of a power loss is in doubt.
-    if (!sync_folder(folder, problem)) log::warning("cannot sync the folder " + folder.string() + ": " + problem);
+    if (!sync_folder(folder, problem))
+        log::warning("cannot sync the folder " + folder.string() + ": " + problem);
     step_done(FlushStep::FolderSynced);
     return true;
 }
