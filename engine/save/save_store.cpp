@@ -73,6 +73,10 @@ void SaveStore::set_string(std::string_view key, std::string_view value) {
     values_.insert_or_assign(std::string(key), std::string(value));
 }
 
+void SaveStore::set(std::string_view key, SaveValue value) {
+    values_.insert_or_assign(std::string(key), std::move(value));
+}
+
 std::optional<SaveValue> SaveStore::get(std::string_view key) const {
     auto it = values_.find(key);
     if (it == values_.end()) return std::nullopt;

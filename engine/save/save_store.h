@@ -39,6 +39,9 @@ class SaveStore {
     void set_bool(std::string_view key, bool value);
     void set_string(std::string_view key, std::string_view value);
 
+    // Stores a value of any kind, replacing whatever the key held.
+    void set(std::string_view key, SaveValue value);
+
     bool has(std::string_view key) const { return values_.find(key) != values_.end(); }
     std::optional<SaveValue> get(std::string_view key) const;
     void erase(std::string_view key);
