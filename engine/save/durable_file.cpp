@@ -21,7 +21,8 @@ FileContents read_whole_file(const std::filesystem::path& file, size_t max_bytes
     std::error_code ec;
     const auto size = std::filesystem::file_size(file, ec);
     if (ec) {
-        result.status = ec == std::errc::no_such_file_or_directory ? ReadStatus::Missing : ReadStatus::Failed;
+        const bool missing = ec == std::errc::no_such_file_or_directory || ec == std::errc::not_a_directory;
+        result.status = missing ? ReadStatus::Missing : ReadStatus::Failed;
         result.problem = ec.message();
         return result;
     }
