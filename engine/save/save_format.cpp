@@ -24,10 +24,23 @@ void put_bytes(std::string& out, std::string_view bytes) {
 struct EntryWriter {
     std::string& out;
     std::string_view key;
-    void operator()(int32_t v) const { head(KindTag::Int), put_u32(out, static_cast<uint32_t>(v)); }
-    void operator()(float v) const { head(KindTag::Float), put_u32(out, std::bit_cast<uint32_t>(v)); }
-    void operator()(bool v) const { head(KindTag::Bool), out.push_back(v ? '\1' : '\0'); }
-    void operator()(const std::string& v) const { head(KindTag::String), put_bytes(out, v); }
+
+    void operator()(int32_t v) const {
+        head(KindTag::Int);
+        put_u32(out, static_cast<uint32_t>(v));
+    }
+    void operator()(float v) const {
+        head(KindTag::Float);
+        put_u32(out, std::bit_cast<uint32_t>(v));
+    }
+    void operator()(bool v) const {
+        head(KindTag::Bool);
+        out.push_back(v ? '\1' : '\0');
+    }
+    void operator()(const std::string& v) const {
+        head(KindTag::String);
+        put_bytes(out, v);
+    }
     void head(KindTag tag) const {
         out.push_back(static_cast<char>(tag));
         put_bytes(out, key);
@@ -114,9 +127,8 @@ std::optional<SaveValues> decode_body(std::string_view body, std::string& proble
 std::string encode_save_file(const SaveValues& values) {
     std::string body;
     put_u32(body, static_cast<uint32_t>(values.size()));
-    for (const auto& [key, value] : values) {
+    for (const auto& [key, value] : values)
         std::visit(EntryWriter{body, key}, value);
-    }
     std::string file(kSaveMagic);
     put_u32(file, kSaveFormatVersion);
     put_u32(file, static_cast<uint32_t>(body.size()));
