@@ -1,25 +1,68 @@
 #include "app/cli.h"
 
+#include <algorithm>
+
+#include "app/command.h"
+#include "app/exit_status.h"
+#include "app/usage.h"
+#include "app/usage_error.h"
+#include "engine/core/log.h"
+
 namespace gb::app {
 namespace {
 
-constexpr const char* kUsage =
-    "usage: gillbound [--help] [--version]\n"
-    "The playable game arrives with the front end; see the README.\n";
+// Sends the engine's warnings and errors (a damaged save, a failed flush) to `err`
+// while the command runs; the informational lines are left out of the shell.
+class LogToStream {
+  public:
+    explicit LogToStream(std::ostream& err)
+        : previous_(log::set_sink([&err](log::Level level, std::string_view line) {
+              if (level == log::Level::Info) return;
+              err << "gillbound: " << (level == log::Level::Error ? "error: " : "warning: ") << line << "\n";
+          })) {}
+    ~LogToStream() { log::set_sink(std::move(previous_)); }
+    LogToStream(const LogToStream&) = delete;
+    LogToStream& operator=(const LogToStream&) = delete;
+
+  private:
+    log::Sink previous_;
+};
+
+constexpr std::string_view kNoGameYet =
+    "the playable game comes with the front end; this build offers the subcommands (try --help)";
+
+int dispatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    if (args.empty()) throw UsageError(std::string(kNoGameYet));
+    const std::string& first = args[0];
+    if (first == "--help") {
+        print_usage(out);
+        return kExitOk;
+    }
+    if (first == "--version") {
+        out << "gillbound " << GB_VERSION << "\n";
+        return kExitOk;
+    }
+    const auto all = commands();
+    auto command = std::find_if(all.begin(), all.end(), [&](const Command& c) { return c.name == first; });
+    if (command != all.end()) return command->run(std::span(args).subspan(1), out, err);
+    if (is_game_option(first)) throw UsageError(first + ": " + std::string(kNoGameYet));
+    if (first.starts_with("-")) throw UsageError("unknown option " + in_quotes(first) + " (try --help)");
+    throw UsageError("unknown subcommand " + in_quotes(first) + " (try --help)");
+}
 
 }  // namespace
 
 int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    if (args.empty() || args[0] == "--help") {
-        out << kUsage;
-        return 0;
+    LogToStream log_to_err(err);
+    try {
+        return dispatch(args, out, err);
+    } catch (const UsageError& e) {
+        err << "gillbound: " << e.what() << "\n";
+    } catch (const std::exception& e) {
+        // Whatever the input did, the user gets a line rather than a crash.
+        err << "gillbound: " << e.what() << "\n";
     }
-    if (args[0] == "--version") {
-        out << "gillbound " << GB_VERSION << "\n";
-        return 0;
-    }
-    err << "gillbound: unknown argument '" << args[0] << "' (try --help)\n";
-    return 2;
+    return kExitUsage;
 }
 
 }  // namespace gb::app

@@ -8,18 +8,13 @@
 
 #include "engine/core/log.h"
 #include "engine/save/save_store.h"
+#include "tests/support/log_capture.h"
 #include "game/foundation/common.h"
 
 namespace gb::game {
 namespace {
 
-// Collects warnings for the length of a test.
-struct LogCapture {
-    std::vector<std::string> lines;
-    log::Sink previous =
-        log::set_sink([this](log::Level, std::string_view message) { lines.emplace_back(message); });
-    ~LogCapture() { log::set_sink(std::move(previous)); }
-};
+using test::LogCapture;
 
 struct SlotFixture : ::testing::Test {
     SaveStore store;
@@ -75,9 +70,9 @@ TEST(CommonUnbound, ReadsGiveTheDefaultAndEachWriteIsDroppedWithALogLine) {
     EXPECT_EQ(Common::Get_SlotIndex(Common::KEY_EPICROD, 0, 12), 0);
     Common::Set_SlotInt(Common::KEY_GOLD, 1);
     Common::Set_SlotBool("MAP02_ID01", true);
-    ASSERT_EQ(log.lines.size(), 2u);
-    EXPECT_NE(log.lines[0].find("KeyGold"), std::string::npos);
-    EXPECT_NE(log.lines[1].find("MAP02_ID01"), std::string::npos);
+    ASSERT_EQ(log.lines().size(), 2u);
+    EXPECT_NE(log.lines()[0].find("KeyGold"), std::string::npos);
+    EXPECT_NE(log.lines()[1].find("MAP02_ID01"), std::string::npos);
 }
 
 TEST(CommonBinding, AScopedBindingRestoresThePreviousStore) {
@@ -131,15 +126,15 @@ TEST_F(SlotFixture, IndexReadsFallBackOnValuesOutsideTheTable) {
     const int32_t count = static_cast<int32_t>(EN_NIFE::NUM);
     for (const IndexCase& c : cases) {
         SCOPED_TRACE(c.what);
-        log.lines.clear();
+        log.clear();
         store.erase("EpicNife_0");
         if (c.stored) Put(store, "EpicNife_0", *c.stored);
         const int32_t read = c.none_allowed ? Common::Get_SlotIndex(Common::KEY_EPICNIFE, -1, count, -1)
                                             : Common::Get_SlotIndex(Common::KEY_EPICNIFE, 0, count);
         EXPECT_EQ(read, c.expected);
-        ASSERT_EQ(log.lines.size(), c.logs ? 1u : 0u);
+        ASSERT_EQ(log.lines().size(), c.logs ? 1u : 0u);
         if (c.logs) {
-            EXPECT_NE(log.lines[0].find("EpicNife_0"), std::string::npos);
+            EXPECT_NE(log.lines()[0].find("EpicNife_0"), std::string::npos);
         }
     }
 }
@@ -148,9 +143,9 @@ TEST_F(SlotFixture, GlobalIndexReadsUseTheBareKeyAndNameTheBadValue) {
     store.set_int("KeyLANG", 5);
     store.set_int("KeyLANG_0", 1);  // a slotted twin is not what a global read sees
     EXPECT_EQ(Common::Get_GlobalIndex(Common::KEY_LANG, 0, static_cast<int32_t>(EN_LANG::NUM), -1), 0);
-    ASSERT_EQ(log.lines.size(), 1u);
-    EXPECT_NE(log.lines[0].find("KeyLANG"), std::string::npos);
-    EXPECT_NE(log.lines[0].find('5'), std::string::npos);
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines()[0].find("KeyLANG"), std::string::npos);
+    EXPECT_NE(log.lines()[0].find('5'), std::string::npos);
 
     store.set_int("KeyLANG", -1);
     EXPECT_EQ(Common::Get_GlobalIndex(Common::KEY_LANG, 0, static_cast<int32_t>(EN_LANG::NUM), -1), -1);

@@ -17,6 +17,7 @@ public:
     LogCapture& operator=(const LogCapture&) = delete;
 
     const std::vector<std::string>& lines() const { return lines_; }
+    void clear() { lines_.clear(); }
     std::string all() const {
         std::string joined;
         for (const auto& line : lines_)

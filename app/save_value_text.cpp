@@ -1,0 +1,72 @@
+#include "app/save_value_text.h"
+
+#include <charconv>
+#include <cmath>
+#include <system_error>
+
+#include "app/usage_error.h"
+
+namespace gb::app {
+namespace {
+
+template <class Number>
+Number parse_number(std::string_view kind, std::string_view text) {
+    Number number{};
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (ec == std::errc::result_out_of_range) {
+        throw UsageError(in_quotes(text) + " is out of the " + std::string(kind) + " range");
+    }
+    if (ec != std::errc() || end != text.data() + text.size()) {
+        throw UsageError(in_quotes(text) + " is not " + (kind == "int" ? "an " : "a ") + std::string(kind));
+    }
+    return number;
+}
+
+std::string float_text(float value) {
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+}  // namespace
+
+SaveValue parse_save_value(std::string_view kind, std::string_view text) {
+    if (kind == "int") return parse_number<int32_t>(kind, text);
+    if (kind == "float") {
+        const float value = parse_number<float>(kind, text);
+        if (!std::isfinite(value)) throw UsageError(in_quotes(text) + " is not a finite float");
+        return value;
+    }
+    if (kind == "bool") {
+        if (text == "true" || text == "false") return text == "true";
+        throw UsageError(in_quotes(text) + " is not a bool (true or false)");
+    }
+    if (kind == "string") return std::string(text);
+    throw UsageError("unknown kind " + in_quotes(kind) + " (int, float, bool or string)");
+}
+
+std::string save_value_text(const SaveValue& value) {
+    struct Printer {
+        std::string operator()(int32_t v) const { return std::to_string(v); }
+        std::string operator()(float v) const { return float_text(v); }
+        std::string operator()(bool v) const { return v ? "true" : "false"; }
+        std::string operator()(const std::string& v) const { return v; }
+    };
+    return std::visit(Printer{}, value);
+}
+
+nlohmann::json save_value_json(const SaveValue& value) {
+    nlohmann::json json{{"kind", kind_name(value)}};
+    if (const float* f = std::get_if<float>(&value)) {
+        // Through the float's shortest text, so 45.2f shows as 45.2 and not as its double expansion.
+        const std::string text = float_text(*f);
+        double widened = 0.0;
+        std::from_chars(text.data(), text.data() + text.size(), widened);
+        json["value"] = widened;
+    } else {
+        std::visit([&](const auto& v) { json["value"] = v; }, value);
+    }
+    return json;
+}
+
+}  // namespace gb::app

@@ -1,0 +1,22 @@
+#pragma once
+// Runs the command line in-process and keeps what it printed.
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/cli.h"
+
+namespace gb::test {
+
+struct CliResult {
+    int status = -1;
+    std::string out, err;
+};
+
+inline CliResult run_cli(const std::vector<std::string>& args) {
+    std::ostringstream out, err;
+    const int status = app::run(args, out, err);
+    return {status, out.str(), err.str()};
+}
+
+}  // namespace gb::test

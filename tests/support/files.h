@@ -1,0 +1,19 @@
+#pragma once
+// Whole-file helpers for tests that inspect or damage files on disk.
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace gb::test {
+
+inline std::string read_file_bytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+inline void write_file_bytes(const std::filesystem::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+}  // namespace gb::test
