@@ -20,5 +20,6 @@ std::span<const Command> commands();
 
 // The rows of the table, defined beside their commands.
 extern const Command kSaveCommand;
+extern const Command kTextCommand;
 
 }  // namespace gb::app

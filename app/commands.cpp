@@ -6,7 +6,7 @@ namespace gb::app {
 
 std::span<const Command> commands() {
     // One row per subcommand, in the order --help lists them.
-    static const std::array kCommands = {kSaveCommand};
+    static const std::array kCommands = {kSaveCommand, kTextCommand};
     return kCommands;
 }
 
