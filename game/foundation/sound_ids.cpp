@@ -1,0 +1,1 @@
+#include "game/foundation/sound_ids.h"
