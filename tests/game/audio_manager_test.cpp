@@ -16,6 +16,9 @@ struct AudioFixture : ::testing::Test {
     Common::StoreBinding binding{engine.save()};
     AudioManager* audio = nullptr;
 
+    // The engine outlives the recorder, and its teardown still stops sources.
+    void TearDown() override { engine.audio().set_backend(nullptr); }
+
     void Build() {
         engine.audio().set_backend(&backend);
         engine.build_scene("Fixture", [&](Engine& e) {
