@@ -1,0 +1,68 @@
+#pragma once
+// Collider shapes as convex pieces, and the distance tests between them (Box2D's GJK).
+// A piece is the hull of up to eight points rounded by a radius: a circle is one point,
+// an edge two, a box four. Polygons have no skin radius, so contacts are exact.
+#include <box2d/b2_collision.h>
+#include <box2d/b2_distance.h>
+#include <box2d/b2_math.h>
+#include <box2d/b2_settings.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
+#include <span>
+
+#include "engine/core/math.h"
+
+namespace gb {
+
+struct ShapePiece {
+    std::array<b2Vec2, b2_maxPolygonVertices> points{};
+    int count = 0;
+    float radius = 0.0f;
+};
+
+// Maps a collider's own coordinates into its object's space: offset, then the lossy scale.
+struct ShapeFrame {
+    Vec2 offset;
+    Vec2 scale{1.0f, 1.0f};
+
+    b2Vec2 place(Vec2 p) const { return {(p.x + offset.x) * scale.x, (p.y + offset.y) * scale.y}; }
+    // Radii grow with the larger scale axis.
+    float length(float r) const { return r * std::max(std::abs(scale.x), std::abs(scale.y)); }
+};
+
+// A collider's pieces placed in the world.
+struct WorldShape {
+    std::span<const ShapePiece> pieces;
+    b2Transform transform;
+};
+
+// Outlines this close count as touching: the rounding error of the distance test.
+constexpr float kTouchDistance = 10.0f * b2_epsilon;
+// Gap a sweep leaves between a moving shape and the obstacle that stops it.
+constexpr float kContactSkin = b2_linearSlop;
+
+// Distance between two pieces' outlines; zero or less when they overlap. When given, normal
+// receives the unit direction from a towards b (left untouched while they overlap).
+float piece_gap(const ShapePiece& a, const b2Transform& xa, const ShapePiece& b, const b2Transform& xb,
+                b2Vec2* normal = nullptr);
+
+// Where a moving piece first comes within the contact skin of an obstacle, as a fraction of the
+// motion, with the unit normal from the obstacle towards the mover. None when it never does or
+// moves away, and none when the two overlap at the start: a shape placed inside a solid is
+// neither pushed out nor held, so it may move on freely.
+struct ShapeHit {
+    float fraction = 0.0f;
+    b2Vec2 normal;
+};
+std::optional<ShapeHit> sweep_piece(const ShapePiece& obstacle, const b2Transform& xo,
+                                    const ShapePiece& mover, b2Transform xm, b2Vec2 motion);
+
+bool shapes_overlap(const WorldShape& a, const WorldShape& b);
+bool shape_contains(const WorldShape& shape, b2Vec2 point);
+// A shape without pieces has an empty box at its position.
+b2AABB shape_bounds(const WorldShape& shape);
+
+}  // namespace gb
