@@ -7,7 +7,6 @@ namespace gb {
 
 void Collider2D::set_offset(Vec2 offset) {
     offset_ = offset;
-    shape_changed();
 }
 
 const std::string& Collider2D::tag() const {

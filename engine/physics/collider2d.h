@@ -37,9 +37,8 @@ class Collider2D : public Component {
 
   protected:
     explicit Collider2D(std::string type_name) : Component(std::move(type_name)) {}
-    // Appends the convex pieces of the shape, placed in the object's space by frame.
+    // Appends the convex pieces of the shape, placed in the world by frame.
     virtual void build_pieces(const ShapeFrame& frame, std::vector<ShapePiece>& out) const = 0;
-    void shape_changed() { shape_dirty_ = true; }
 
   private:
     friend class PhysicsWorld;
@@ -52,11 +51,9 @@ class Collider2D : public Component {
     uint64_t order_ = 0;         // creation order: fixes the order of callbacks
     uint64_t registration_ = 0;  // nonzero while in the world; new each time it joins
     int32_t proxy_ = b2_nullNode;
-    bool shape_dirty_ = true;
-    bool placed_ = false;  // the object's transform was finite at the last placement
-    Vec2 built_scale_;
-    std::vector<ShapePiece> pieces_;
-    b2Transform transform_ = b2Transform(b2Vec2_zero, b2Rot(0.0f));
+    bool placed_ = false;             // the object's transform was finite at the last placement
+    std::vector<ShapePiece> pieces_;  // in world coordinates
+    b2Transform transform_ = b2Transform(b2Vec2_zero, b2Rot(0.0f));  // moves the pieces during a sweep
     b2AABB bounds_{};
     Rigidbody2D* body_ = nullptr;  // valid during a step only
 };

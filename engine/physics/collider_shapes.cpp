@@ -24,7 +24,6 @@ float usable_length(float value) {
 
 void CircleCollider2D::set_radius(float radius) {
     radius_ = radius;
-    shape_changed();
 }
 
 void CircleCollider2D::build_pieces(const ShapeFrame& frame, std::vector<ShapePiece>& out) const {
@@ -35,7 +34,6 @@ void CircleCollider2D::build_pieces(const ShapeFrame& frame, std::vector<ShapePi
 
 void BoxCollider2D::set_size(Vec2 size) {
     size_ = size;
-    shape_changed();
 }
 
 void BoxCollider2D::build_pieces(const ShapeFrame& frame, std::vector<ShapePiece>& out) const {
@@ -52,8 +50,9 @@ void PolygonCollider2D::set_points(std::vector<Vec2> points) {
     points_ = std::move(points);
     bool simple = true;
     convex_ = convex_pieces(points_, &simple);
-    if (!simple) log::warning("PolygonCollider2D: the outline crosses itself; its shape is approximate");
-    shape_changed();
+    if (!simple)
+        log::warning(
+            "PolygonCollider2D: the outline cannot be cut into convex pieces; its shape is approximate");
 }
 
 void PolygonCollider2D::build_pieces(const ShapeFrame& frame, std::vector<ShapePiece>& out) const {
@@ -67,7 +66,6 @@ void PolygonCollider2D::build_pieces(const ShapeFrame& frame, std::vector<ShapeP
 
 void EdgeCollider2D::set_points(std::vector<Vec2> points) {
     points_ = std::move(points);
-    shape_changed();
 }
 
 void EdgeCollider2D::build_pieces(const ShapeFrame& frame, std::vector<ShapePiece>& out) const {

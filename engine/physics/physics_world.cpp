@@ -78,18 +78,30 @@ void PhysicsWorld::place_all() {
     }
 }
 
+namespace {
+
+ShapeFrame local_frame(const Object& object) {
+    const Transform& t = object.transform();
+    const b2Rot turn(t.local_rotation * kDegToRad);
+    const Vec3 s = t.local_scale;
+    return {s.x * turn.GetXAxis(), s.y * turn.GetYAxis(), b2Vec2(t.local_position.x, t.local_position.y), {}};
+}
+
+ShapeFrame world_frame(const Object& object, Vec2 offset) {
+    ShapeFrame frame = local_frame(object);
+    for (const Object* o = object.parent(); o; o = o->parent())
+        frame = frame.within(local_frame(*o));
+    frame.offset = offset;
+    return frame;
+}
+
+}  // namespace
+
+// Shapes are rebuilt from the transform at every placement: cheaper than telling whether it changed.
 void PhysicsWorld::place(Collider2D& c) {
-    const Object& object = c.object();
-    const Vec3 position = object.position();
-    const Vec3 lossy = object.lossy_scale();
-    const Vec2 scale{lossy.x, lossy.y};
-    if (c.shape_dirty_ || !(scale == c.built_scale_)) {
-        c.pieces_.clear();
-        c.build_pieces(ShapeFrame{c.offset_, scale}, c.pieces_);
-        c.built_scale_ = scale;
-        c.shape_dirty_ = false;
-    }
-    c.transform_ = b2Transform(b2Vec2(position.x, position.y), b2Rot(object.rotation() * kDegToRad));
+    c.pieces_.clear();
+    c.build_pieces(world_frame(c.object(), c.offset_), c.pieces_);
+    c.transform_.SetIdentity();
     c.bounds_ = shape_bounds(c.world_shape());
     // A transform or shape that is not finite keeps the collider out of every contact.
     c.placed_ = c.bounds_.IsValid();

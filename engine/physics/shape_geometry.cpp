@@ -18,6 +18,11 @@ b2DistanceProxy proxy_of(const ShapePiece& piece) {
 
 }  // namespace
 
+ShapeFrame ShapeFrame::within(const ShapeFrame& parent) const {
+    auto turn = [&](b2Vec2 v) { return v.x * parent.ex + v.y * parent.ey; };
+    return {turn(ex), turn(ey), parent.origin + turn(origin), offset};
+}
+
 float piece_gap(const ShapePiece& a, const b2Transform& xa, const ShapePiece& b, const b2Transform& xb,
                 b2Vec2* normal) {
     b2DistanceInput input;

@@ -23,17 +23,22 @@ struct ShapePiece {
     float radius = 0.0f;
 };
 
-// Maps a collider's own coordinates into its object's space: offset, then the lossy scale.
+// Maps a collider's own coordinates into the world: its offset, then its object's whole
+// transform chain as one affine map (so a turned child of a mirrored parent lands right).
 struct ShapeFrame {
+    b2Vec2 ex{1.0f, 0.0f};  // where the local axes and origin land
+    b2Vec2 ey{0.0f, 1.0f};
+    b2Vec2 origin{0.0f, 0.0f};
     Vec2 offset;
-    Vec2 scale{1.0f, 1.0f};
 
-    b2Vec2 place(Vec2 p) const { return {(p.x + offset.x) * scale.x, (p.y + offset.y) * scale.y}; }
-    // Radii grow with the larger scale axis.
-    float length(float r) const { return r * std::max(std::abs(scale.x), std::abs(scale.y)); }
+    b2Vec2 place(Vec2 p) const { return origin + (p.x + offset.x) * ex + (p.y + offset.y) * ey; }
+    // Radii grow with the longer axis.
+    float length(float r) const { return r * std::max(ex.Length(), ey.Length()); }
+    // This frame placed inside a parent frame.
+    ShapeFrame within(const ShapeFrame& parent) const;
 };
 
-// A collider's pieces placed in the world.
+// A collider's pieces placed in the world; a sweep moves them by their transform.
 struct WorldShape {
     std::span<const ShapePiece> pieces;
     b2Transform transform;
