@@ -11,7 +11,7 @@ namespace gb {
 namespace {
 
 class Listener : public Component {
-  public:
+public:
     Listener() : Component("Listener") {}
     void OnTriggerEnter2D(Collider2D&) override { ++events; }
     void OnTriggerStay2D(Collider2D&) override { ++events; }

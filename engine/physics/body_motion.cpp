@@ -67,11 +67,11 @@ void PhysicsWorld::slide(Rigidbody2D& body, b2Vec2 motion) {
     for (int leg = 0; leg < kMaxSlideLegs && remaining.LengthSquared() > 0.0f; ++leg) {
         std::optional<ShapeHit> first;
         for (const Obstacle& o : obstacles) {
-            b2Transform at = o.mover->transform_;
-            at.p += moved;
+            const b2Transform still(b2Vec2_zero, b2Rot(0.0f));
+            const b2Transform at(moved, b2Rot(0.0f));
             for (const ShapePiece& solid_piece : o.solid->pieces_) {
                 for (const ShapePiece& mover_piece : o.mover->pieces_) {
-                    auto hit = sweep_piece(solid_piece, o.solid->transform_, mover_piece, at, remaining);
+                    auto hit = sweep_piece(solid_piece, still, mover_piece, at, remaining);
                     if (hit && (!first || hit->fraction < first->fraction)) first = hit;
                 }
             }

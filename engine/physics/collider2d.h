@@ -1,6 +1,7 @@
 #pragma once
 // A 2D collider: a shape on an object, solid or a trigger. Its world placement follows the
-// object's position, rotation and lossy scale. The kinds (circle, box, polygon, edge) are in
+// object's whole transform chain (position, rotation, scale); a circle's radius grows with the
+// longer scaled axis. The kinds (circle, box, polygon, edge) are in
 // collider_shapes.h. A collider takes part while it is enabled on an active object.
 #include <box2d/b2_collision.h>
 #include <box2d/b2_dynamic_tree.h>
@@ -18,7 +19,7 @@ namespace gb {
 class Rigidbody2D;
 
 class Collider2D : public Component {
-  public:
+public:
     bool is_trigger() const { return trigger_; }
     void set_trigger(bool trigger) { trigger_ = trigger; }
     Vec2 offset() const { return offset_; }
@@ -28,19 +29,19 @@ class Collider2D : public Component {
     // The body that carries this collider: the nearest enabled Rigidbody2D on its object or above.
     Rigidbody2D* attached_rigidbody() const;
     // Placement as of the last fixed step or overlap query.
-    WorldShape world_shape() const { return {pieces_, transform_}; }
+    WorldShape world_shape() const { return {pieces_, b2Transform(b2Vec2_zero, b2Rot(0.0f))}; }
 
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
 
-  protected:
+protected:
     explicit Collider2D(std::string type_name) : Component(std::move(type_name)) {}
     // Appends the convex pieces of the shape, placed in the world by frame.
     virtual void build_pieces(const ShapeFrame& frame, std::vector<ShapePiece>& out) const = 0;
 
-  private:
+private:
     friend class PhysicsWorld;
     friend class TriggerTracker;
 
@@ -53,7 +54,6 @@ class Collider2D : public Component {
     int32_t proxy_ = b2_nullNode;
     bool placed_ = false;             // the object's transform was finite at the last placement
     std::vector<ShapePiece> pieces_;  // in world coordinates
-    b2Transform transform_ = b2Transform(b2Vec2_zero, b2Rot(0.0f));  // moves the pieces during a sweep
     b2AABB bounds_{};
     Rigidbody2D* body_ = nullptr;  // valid during a step only
 };

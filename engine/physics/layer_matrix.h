@@ -7,7 +7,7 @@
 namespace gb {
 
 class LayerMatrix {
-  public:
+public:
     static constexpr int kLayerCount = 32;
 
     LayerMatrix() { rows_.fill(~uint32_t{0}); }
@@ -28,7 +28,7 @@ class LayerMatrix {
         return true;
     }
 
-  private:
+private:
     void set_bit(int row, int column, bool on) {
         const uint32_t bit = uint32_t{1} << column;
         auto& r = rows_[static_cast<std::size_t>(row)];

@@ -1,11 +1,13 @@
 #include "engine/physics/physics_world.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 
 namespace gb {
+
 PhysicsWorld::PhysicsWorld(Engine& /*engine*/) {}
 
 void PhysicsWorld::step(float dt) {
@@ -101,7 +103,6 @@ ShapeFrame world_frame(const Object& object, Vec2 offset) {
 void PhysicsWorld::place(Collider2D& c) {
     c.pieces_.clear();
     c.build_pieces(world_frame(c.object(), c.offset_), c.pieces_);
-    c.transform_.SetIdentity();
     c.bounds_ = shape_bounds(c.world_shape());
     // A transform or shape that is not finite keeps the collider out of every contact.
     c.placed_ = c.bounds_.IsValid();

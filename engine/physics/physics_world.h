@@ -27,7 +27,7 @@ class Engine;
 class Object;
 
 class PhysicsWorld {
-  public:
+public:
     explicit PhysicsWorld(Engine& engine);
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
@@ -58,7 +58,7 @@ class PhysicsWorld {
     // The nearest enabled body on the object or above it.
     Rigidbody2D* body_of(const Object& object) const;
 
-  private:
+private:
     void place_all();
     void place(Collider2D& collider);
     void move_bodies(float dt);

@@ -16,7 +16,7 @@ class Collider2D;
 enum class BodyType { Dynamic, Kinematic, Static };
 
 class Rigidbody2D final : public Component {
-  public:
+public:
     explicit Rigidbody2D(BodyType type = BodyType::Dynamic) : Component("Rigidbody2D"), type_(type) {}
 
     BodyType body_type() const { return type_; }
@@ -37,7 +37,7 @@ class Rigidbody2D final : public Component {
     void OnDisable() override;
     void OnDestroy() override;
 
-  private:
+private:
     friend class PhysicsWorld;
 
     BodyType type_;

@@ -23,7 +23,7 @@ class Collider2D;
 class Object;
 
 class TriggerTracker {
-  public:
+public:
     // Two colliders that meet, the one created first as a.
     struct Pair {
         Collider2D* a;
@@ -56,7 +56,7 @@ class TriggerTracker {
     // Drops every pair and hold without reporting them.
     void clear();
 
-  private:
+private:
     std::vector<Pair> meeting_;  // sorted
     std::vector<Pair> departed_;
     std::vector<std::pair<const Collider2D*, std::vector<std::shared_ptr<Object>>>> held_;

@@ -11,7 +11,7 @@
 namespace gb::test {
 
 class ContactLog : public Component {
-  public:
+public:
     ContactLog(Trace& trace, std::string label)
         : Component("ContactLog"), trace_(trace), label_(std::move(label)) {}
     void OnTriggerEnter2D(Collider2D& other) override {
@@ -23,7 +23,7 @@ class ContactLog : public Component {
 
     std::function<void(Collider2D&)> on_enter;
 
-  private:
+private:
     void record(const char* what, Collider2D& other) {
         trace_.push_back(label_ + ":" + what + "(" + other.object().name() + ")");
     }
