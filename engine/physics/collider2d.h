@@ -54,7 +54,7 @@ private:
     int32_t proxy_ = b2_nullNode;
     bool placed_ = false;             // the object's transform was finite at the last placement
     std::vector<ShapePiece> pieces_;  // in world coordinates
-    b2AABB bounds_{};
+    b2AABB bounds_{b2Vec2_zero, b2Vec2_zero};
     Rigidbody2D* body_ = nullptr;  // valid during a step only
 };
 

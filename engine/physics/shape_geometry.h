@@ -18,7 +18,10 @@
 namespace gb {
 
 struct ShapePiece {
-    std::array<b2Vec2, b2_maxPolygonVertices> points{};
+    // b2Vec2's own default constructor leaves it unset.
+    ShapePiece() { points.fill(b2Vec2_zero); }
+
+    std::array<b2Vec2, b2_maxPolygonVertices> points;
     int count = 0;
     float radius = 0.0f;
 };
@@ -60,7 +63,7 @@ float piece_gap(const ShapePiece& a, const b2Transform& xa, const ShapePiece& b,
 // neither pushed out nor held, so it may move on freely.
 struct ShapeHit {
     float fraction = 0.0f;
-    b2Vec2 normal;
+    b2Vec2 normal = b2Vec2_zero;
 };
 std::optional<ShapeHit> sweep_piece(const ShapePiece& obstacle, const b2Transform& xo,
                                     const ShapePiece& mover, b2Transform xm, b2Vec2 motion);
