@@ -7,53 +7,22 @@
 
 #include "engine/audio/synth/sound_bank.h"
 #include "engine/audio/synth/sound_parser.h"
+#include "game/foundation/sound_ids.h"
 
 namespace gb::game {
 namespace {
 
 using synth::Pcm;
 
-// The names of EN_SE and EN_BGM, in their order.
-constexpr std::string_view kEffects[] = {
-    "E01_CLICK",
-    "E02_BACK",
-    "E03_METER_RIGHT",
-    "E04_METER_LEFT",
-    "E05_KAKIN_TRY",
-    "E08_FISH_MODE",
-    "E09_FISHING_NG",
-    "E10_FISHING_STR",
-    "E11_FISHING_END",
-    "E12_FISHING_GOOD",
-    "E13_FISHING_BAD",
-    "E14_GUI_WAITE",
-    "E15_FISHING_HIT",
-    "E16_GET_FISH",
-    "E17_NEW_GET",
-    "E18_MOVE_MODE",
-    "E19_TRUSH",
-    "E20_MOVE",
-    "E21_SELL",
-    "E22_PAY",
-    "E23_INOUT",
-    "E24_WATER_DROP",
-    "E25_ADS_DOWN",
-    "E26_DENGER",
-    "E27_NOROI_BRAKE",
-    "E28_FLOG_WATER",
-    "E29_FLOG_ATTACK_START",
-    "E30_FLOG_ATTACK_END",
-    "E31_FLOG_MOVE",
-    "E32_FLOG_EAT",
-    "E33_GAME_OVER",
-    "E34_BELL",
-    "E35_DAMEGE",
-    "E36_SWORD",
-    "E37_WARP",
-    "E38_POWER_UP",
-    "E39_POWER_DOWN",
-};
-constexpr std::string_view kMusic[] = {"E01_AM_MAP", "E02_PM_MAP", "E03_BATTLE", "E04_FLOG_EVENT"};
+// Every effect and tune the game can ask for, by its clip name.
+std::vector<std::string_view> Names(std::span<const EnumName<EN_SE>> effects) {
+    std::vector<std::string_view> names;
+    for (const auto& entry : effects) names.push_back(entry.name);
+    return names;
+}
+const std::vector<std::string_view> kEffects = Names(EnumNames<EN_SE>::names);
+const std::vector<std::string_view> kMusic = {NameOf(EN_BGM::E01_AM_MAP), NameOf(EN_BGM::E02_PM_MAP),
+                                              NameOf(EN_BGM::E03_BATTLE), NameOf(EN_BGM::E04_FLOG_EVENT)};
 
 class SoundContent : public ::testing::Test {
   protected:
