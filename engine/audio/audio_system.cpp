@@ -3,15 +3,17 @@
 #include <algorithm>
 
 #include "engine/audio/audio_source.h"
+#include "engine/core/clock.h"
 #include "engine/core/object.h"
 
 namespace gb {
 
 void AudioSystem::advance(float unscaled_dt) {
+    const int64_t step_us = seconds_to_micros(unscaled_dt);
     std::erase_if(voices_, [&](Voice& voice) {
         if (voice.paused) return false;
-        voice.elapsed += unscaled_dt;
-        const bool ended = !voice.loop && voice.length && voice.elapsed >= *voice.length;
+        voice.elapsed_us += step_us;
+        const bool ended = !voice.loop && voice.length_us && voice.elapsed_us >= *voice.length_us;
         if (ended && backend_) backend_->stop_voice(voice.id);
         return ended;
     });
@@ -47,10 +49,10 @@ VoiceId AudioSystem::start(const AudioSource& source, std::string_view clip, flo
     voice.volume = source.effective_volume() * volume_scale;
     voice.loop = loop;
     voice.one_shot = one_shot;
-    voice.length = clip_length(clip);
+    if (auto length = clip_length(clip)) voice.length_us = seconds_to_micros(*length);
     send_start(voice);
     // Without a length nothing could ever end a one-shot's bookkeeping.
-    if (!one_shot || voice.length) voices_.push_back(std::move(voice));
+    if (!one_shot || voice.length_us) voices_.push_back(std::move(voice));
     return next_voice_;
 }
 

@@ -4,6 +4,7 @@
 // headless machines without a device) everything works the same and is silent.
 // A clip of known length ends by itself after that much unpaused real time; a clip
 // of unknown length plays until stopped, except one-shots, which are then fire and forget.
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -51,8 +52,9 @@ class AudioSystem {
         bool loop = false;
         bool one_shot = false;
         bool paused = false;
-        float elapsed = 0.0f;
-        std::optional<float> length;
+        // Whole microseconds, so a clip ends on the frame its length says.
+        int64_t elapsed_us = 0;
+        std::optional<int64_t> length_us;
     };
     void send_start(const Voice& voice) const;
     template <class Action>
