@@ -49,6 +49,11 @@ void Animator::set_controller(std::string_view name) {
 }
 
 void Animator::set_controller(std::shared_ptr<const AnimatorController> controller) {
+    if (controller && !controller->playable()) {
+        log::error("animator of " + object().name() + " refuses controller " + controller->name +
+                   ": a state or transition points nowhere, or a clip has no frames");
+        return;
+    }
     controller_ = std::move(controller);
     restart();
 }

@@ -58,6 +58,9 @@ struct AnimatorController {
 
     // -1 when there is no such state.
     int state_index(std::string_view state) const;
+    // Every index in range and every state with frames to show; what the loader guarantees,
+    // checked again for controllers made in code.
+    bool playable() const;
 };
 
 }  // namespace gb

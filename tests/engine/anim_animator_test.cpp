@@ -205,6 +205,23 @@ TEST_F(AnimatorFixture, SwappingTheControllerStartsTheNewOneFromItsDefaults) {
     EXPECT_TRUE(killed);
 }
 
+TEST_F(AnimatorFixture, AControllerMadeInCodeThatPointsNowhereIsRefused) {
+    build(kHero);
+    test::LogLines log;
+    auto empty = std::make_shared<AnimatorController>();
+    empty->name = "empty";
+    animator->set_controller(empty);
+    auto frameless = std::make_shared<AnimatorController>(*animator->controller());
+    frameless->name = "frameless";
+    frameless->states.push_back({"Blank", std::make_shared<AnimationClip>()});
+    animator->set_controller(frameless);
+    EXPECT_TRUE(log.contains("refuses controller empty"));
+    EXPECT_TRUE(log.contains("refuses controller frameless"));
+    EXPECT_EQ(animator->controller()->name, "fixture");
+    engine.run_frame();
+    EXPECT_EQ(sprite->sprite(), "idle0");
+}
+
 // What the first of two events at one frame does, and what the trace holds two frames later.
 struct EventAction {
     const char* what;
