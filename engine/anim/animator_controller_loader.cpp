@@ -60,17 +60,17 @@ ParameterType parameter_type(const std::string& name, const std::string& where) 
     return it->second;
 }
 
-ParameterDefinition read_parameter(const std::string& name, const json& spec) {
+ParameterDefinition read_parameter(const std::string& name, const json& node) {
     const std::string where = "parameter \"" + name + "\"";
-    if (!spec.is_object()) fail(where + " must be an object");
+    if (!node.is_object()) fail(where + " must be an object");
     ParameterDefinition def{name, {}};
-    def.initial.type = parameter_type(text_of(member(spec, "type", where), where + " type"), where);
-    auto initial = spec.find("default");
-    if (initial == spec.end()) return def;
+    def.initial.type = parameter_type(text_of(member(node, "type", where), where + " type"), where);
+    auto initial = node.find("default");
+    if (initial == node.end()) return def;
     switch (def.initial.type) {
         case ParameterType::Bool:
         case ParameterType::Trigger:
-            def.initial.flag = flag_of(spec, "default", false, where);
+            def.initial.flag = flag_of(node, "default", false, where);
             break;
         case ParameterType::Int:
             if (!initial->is_number_integer()) fail(where + " default must be an integer");
@@ -83,36 +83,36 @@ ParameterDefinition read_parameter(const std::string& name, const json& spec) {
     return def;
 }
 
-AnimationEvent read_event(const json& spec, int frame_count, const std::string& where) {
-    if (!spec.is_object()) fail(where + " must be an object");
+AnimationEvent read_event(const json& node, int frame_count, const std::string& where) {
+    if (!node.is_object()) fail(where + " must be an object");
     AnimationEvent event;
-    const json& frame = member(spec, "frame", where);
+    const json& frame = member(node, "frame", where);
     if (!frame.is_number_integer() || frame.get<int64_t>() < 0 || frame.get<int64_t>() >= frame_count) {
         fail(where + " frame must be a frame index from 0 to " + std::to_string(frame_count - 1));
     }
     event.frame = frame.get<int>();
-    event.method = text_of(member(spec, "method", where), where + " method");
-    if (auto arg = spec.find("int"); arg != spec.end()) {
+    event.method = text_of(member(node, "method", where), where + " method");
+    if (auto arg = node.find("int"); arg != node.end()) {
         if (!arg->is_number_integer()) fail(where + " int must be an integer");
         event.argument = arg->get<int>();
     }
     return event;
 }
 
-std::shared_ptr<const AnimationClip> read_clip(const std::string& name, const json& spec) {
+std::shared_ptr<const AnimationClip> read_clip(const std::string& name, const json& node) {
     const std::string where = "clip \"" + name + "\"";
-    if (!spec.is_object()) fail(where + " must be an object");
+    if (!node.is_object()) fail(where + " must be an object");
     auto clip = std::make_shared<AnimationClip>();
     clip->name = name;
-    const json& frames = member(spec, "frames", where);
+    const json& frames = member(node, "frames", where);
     if (!frames.is_array() || frames.empty())
         fail(where + " frames must be a non-empty list of sprite names");
     for (const json& frame : frames)
         clip->frames.push_back(text_of(frame, where + " frame"));
-    clip->frame_time = number_of(member(spec, "frame_time", where), where + " frame_time");
+    clip->frame_time = number_of(member(node, "frame_time", where), where + " frame_time");
     if (clip->frame_time <= 0.0f) fail(where + " frame_time must be above 0");
-    clip->loop = flag_of(spec, "loop", true, where);
-    if (auto events = spec.find("events"); events != spec.end()) {
+    clip->loop = flag_of(node, "loop", true, where);
+    if (auto events = node.find("events"); events != node.end()) {
         if (!events->is_array()) fail(where + " events must be a list");
         const int frame_count = static_cast<int>(clip->frames.size());
         for (const json& event : *events)
@@ -131,9 +131,9 @@ const ParameterDefinition& find_parameter(const AnimatorController& controller, 
 
 // "Move" (bool true or trigger set), "!Move" (bool false), or "<name> <op> <number>" with
 // op one of > < == != (== and != for ints only).
-TransitionCondition read_condition(const AnimatorController& controller, const json& spec,
+TransitionCondition read_condition(const AnimatorController& controller, const json& node,
                                    const std::string& where) {
-    const std::string text = text_of(spec, where);
+    const std::string text = text_of(node, where);
     std::istringstream words(text);
     std::string name, op, number, extra;
     words >> name >> op >> number >> extra;
@@ -167,31 +167,31 @@ TransitionCondition read_condition(const AnimatorController& controller, const j
     return condition;
 }
 
-int state_named(const AnimatorController& controller, const json& spec, const std::string& where) {
-    const std::string name = text_of(spec, where);
+int state_named(const AnimatorController& controller, const json& node, const std::string& where) {
+    const std::string name = text_of(node, where);
     const int index = controller.state_index(name);
     if (index < 0) fail(where + " names unknown state \"" + name + "\"");
     return index;
 }
 
-AnimatorTransition read_transition(const AnimatorController& controller, const json& spec,
+AnimatorTransition read_transition(const AnimatorController& controller, const json& node,
                                    const std::string& where) {
-    if (!spec.is_object()) fail(where + " must be an object");
+    if (!node.is_object()) fail(where + " must be an object");
     AnimatorTransition transition;
-    const json& from = member(spec, "from", where);
+    const json& from = member(node, "from", where);
     transition.from =
         from == "*" ? AnimatorTransition::kAnyState : state_named(controller, from, where + " from");
-    transition.to = state_named(controller, member(spec, "to", where), where + " to");
-    if (auto when = spec.find("when"); when != spec.end()) {
+    transition.to = state_named(controller, member(node, "to", where), where + " to");
+    if (auto when = node.find("when"); when != node.end()) {
         if (!when->is_array()) fail(where + " when must be a list of conditions");
         for (const json& c : *when)
             transition.conditions.push_back(read_condition(controller, c, where));
     }
-    if (auto exit = spec.find("exit_time"); exit != spec.end()) {
+    if (auto exit = node.find("exit_time"); exit != node.end()) {
         transition.has_exit_time = true;
         transition.exit_time = number_of(*exit, where + " exit_time");
     }
-    transition.to_self = flag_of(spec, "to_self", false, where);
+    transition.to_self = flag_of(node, "to_self", false, where);
     if (transition.conditions.empty() && !transition.has_exit_time) {
         fail(where + " needs conditions or an exit_time, or it would fire every frame");
     }
@@ -202,8 +202,8 @@ void read_states(AnimatorController& controller, const json& root) {
     const json& clips = member(root, "clips", "the controller");
     if (!clips.is_object()) fail("clips must be an object of named clips");
     std::map<std::string, std::shared_ptr<const AnimationClip>, std::less<>> by_name;
-    for (const auto& [name, spec] : clips.items())
-        by_name[name] = read_clip(name, spec);
+    for (const auto& [name, node] : clips.items())
+        by_name[name] = read_clip(name, node);
     const json& states = member(root, "states", "the controller");
     if (!states.is_object() || states.empty())
         fail("states must be a non-empty object of state to clip names");
@@ -223,8 +223,8 @@ std::shared_ptr<const AnimatorController> read_controller(const json& root, std:
     controller->name = std::string(source);
     if (auto params = root.find("parameters"); params != root.end()) {
         if (!params->is_object()) fail("parameters must be an object of named parameters");
-        for (const auto& [name, spec] : params->items())
-            controller->parameters.push_back(read_parameter(name, spec));
+        for (const auto& [name, node] : params->items())
+            controller->parameters.push_back(read_parameter(name, node));
     }
     read_states(*controller, root);
     if (auto transitions = root.find("transitions"); transitions != root.end()) {
