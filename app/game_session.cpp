@@ -37,11 +37,10 @@ void GameSession::start() {
     e.services().install<DeviceServices>(std::make_unique<LocalDevice>(
         DeviceSettings{settings_.language, GB_VERSION, front_end_.link_opener()}));
     if (register_scenes_) register_scenes_(e);
+    if (!e.has_scene(settings_.first_scene))
+        throw UsageError("this build has no scene " + in_quotes(settings_.first_scene));
     e.load_scene(settings_.first_scene);
     step();
-    if (e.scene_name() != settings_.first_scene) {
-        throw UsageError("this build has no scene " + in_quotes(settings_.first_scene));
-    }
 }
 
 void GameSession::step() {
