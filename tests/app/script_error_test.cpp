@@ -76,6 +76,8 @@ TEST(ScriptErrors, AScriptThatCannotBeReadOrASceneTheBuildLacksIsAUsageError) {
     const auto no_scene = run.run("wait 1\n", {"--scene", "Game"});
     EXPECT_EQ(no_scene.status, 2);
     EXPECT_THAT(no_scene.err, MatchesRegex("gillbound: [^\n]*this build has no scene \"Game\"\n"));
+    // A game that never started writes nothing over what is on disk.
+    EXPECT_FALSE(std::filesystem::exists(save_file_in(run.data_dir())));
 }
 
 }  // namespace
