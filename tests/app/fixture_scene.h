@@ -18,6 +18,7 @@
 #include "engine/ui/joystick.h"
 #include "engine/ui/text.h"
 #include "engine/ui/window_control.h"
+#include "game/foundation/audio_manager.h"
 #include "tests/app/run_cli.h"
 #include "tests/support/temp_folder.h"
 
@@ -31,6 +32,7 @@ public:
         bind_method("BTN_Hidden", [] {});
         bind_method("BTN_Late", [this] { engine().save().set_bool("lateTapped", true); });
         bind_method("ShowLate", [this] { late->set_active(true); });
+        bind_method("BTN_Music", [this] { audio->PUB_PlayBGM(game::EN_BGM::E02_PM_MAP, 1.0f); });
     }
 
     void Start() override { Invoke("ShowLate", 1.0f); }
@@ -70,6 +72,7 @@ public:
     Text* luck = nullptr;
     Joystick* stick = nullptr;
     AudioSource* sound = nullptr;
+    game::AudioManager* audio = nullptr;
     Object* late = nullptr;
 };
 
@@ -101,6 +104,12 @@ inline void build_fixture_scene(Engine& e) {
     canvas.add_component<Canvas>();
     auto& logic = e.create_object("Logic").add_component<FixtureLogic>();
     logic.sound = &e.create_object("Sound").add_component<AudioSource>();
+    Object& audio = e.create_object("AudioManager");
+    logic.audio = &audio.add_component<game::AudioManager>();
+    logic.audio->m_BGMSource = &audio.add_component<AudioSource>();
+    for (const auto& [bgm, name] : game::EnumNames<game::EN_BGM>::names) {
+        if (bgm != game::EN_BGM::E00_NULL) logic.audio->m_BGMClips.emplace_back(name);
+    }
 
     // The stick first, so every button lies on top of it.
     Object& stick = fixture_box(e, "Stick", {540, 300}, {1080, 600}, &canvas);
@@ -111,6 +120,7 @@ inline void build_fixture_scene(Engine& e) {
     logic.keys_label = &fixture_label(e, "KeysLabel", {540, 1600}, &canvas, "");
     logic.luck = &fixture_label(e, "Luck", {540, 1500}, &canvas, "");
     fixture_button(e, "Plus", {300, 1200}, &canvas, logic, "BTN_Plus");
+    fixture_button(e, "Music", {780, 1400}, &canvas, logic, "BTN_Music");
     fixture_button(e, "Locked", {780, 1200}, &canvas, logic, "BTN_Locked").set_interactable(false);
     fixture_button(e, "Hidden", {300, 1000}, &canvas, logic, "BTN_Hidden");
     fixture_box(e, "Cover", {300, 1000}, {300, 200}, &canvas).add_component<Image>();

@@ -44,6 +44,9 @@ save-set KeyGold_0 int 250
 expect save.KeyGold_0 >= 250
 expect save.Absent == ""
 expect time.scale == 1
+expect bgm == ""
+press FixtureLogic.BTN_Music
+expect bgm == E02_PM_MAP
 key Space 0.1
 expect text.KeysLabel == "space 1"
 dump ")" + dump_file + "\"\n");
