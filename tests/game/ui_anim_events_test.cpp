@@ -1,11 +1,18 @@
-// The receivers animation clips call at their frames: remove, hide, play a sound.
+// The receivers animation clips call at their frames (remove, hide, play a sound) and the
+// switch that lets an animator play on while the game is paused, driven by real animators.
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "engine/anim/animator.h"
+#include "engine/anim/animator_controller_loader.h"
 #include "engine/engine.h"
+#include "engine/render/sprite_renderer.h"
 #include "game/foundation/audio_manager.h"
 #include "game/foundation/common.h"
 #include "game/ui_anim/ani_auto_destory.h"
 #include "game/ui_anim/ani_play_se.h"
+#include "game/ui_anim/ani_time_scale_setting.h"
 #include "game/ui_anim/animation_destroy.h"
 #include "platform/headless/recording_audio_backend.h"
 #include "tests/support/log_capture.h"
@@ -13,64 +20,97 @@
 namespace gb::game {
 namespace {
 
-TEST(UiAnimEvents, DestroyEventsRemoveTheObjectOrOnlyHideIt) {
-    Engine engine;
-    engine.build_scene("Fixture", [](Engine&) {});
-    Object& effect = engine.create_object("Splash");
-    effect.add_component<AniAutoDestory>();
-    Object& keep = engine.create_object("Kept");
-    keep.add_component<AnimationDestroy>().m_Destroy = false;
-    Object& drop = engine.create_object("Dropped");
-    drop.add_component<AnimationDestroy>().m_Destroy = true;
-    engine.run_frame();
+// A splash: a drop sound (EN_SE 23) on its second frame and the end on its third.
+constexpr const char* kSplash = R"({
+    "clips": { "splash": { "frames": ["splash0", "splash1", "splash2"], "frame_time": 0.1, "loop": false,
+               "events": [ { "frame": 1, "method": "ANM_PlaySE", "int": 23 },
+                           { "frame": 2, "method": "ANM_Destroy" }, { "frame": 2, "method": "EndDestroy" } ] } },
+    "states": { "Splash": "splash" },
+    "default_state": "Splash"
+})";
 
-    for (auto [object, method] : {std::pair{&effect, "ANM_Destroy"}, std::pair{&keep, "EndDestroy"},
-                                  std::pair{&drop, "EndDestroy"}}) {
-        for (const auto& c : object->components())
-            c->call_method(method);
+struct UiAnimEvents : ::testing::Test {
+    Engine engine;
+    headless::RecordingAudioBackend backend{engine};
+    Common::StoreBinding binding{engine.save()};
+    AudioManager* audio = nullptr;
+
+    void SetUp() override {
+        engine.save().set_int("KeySE", AudioManager::VOLUME_STEPS);  // full volume: heard as played
+        engine.build_scene("Fixture", [&](Engine& e) {
+            Object& root = e.create_object("Audio");
+            audio = &root.add_component<AudioManager>();
+            audio->m_SESource = &e.create_object("SE", &root).add_component<AudioSource>();
+            audio->m_SEClips.resize(static_cast<size_t>(EN_SE::NUM));
+            for (const auto& entry : EnumNames<EN_SE>::names)
+                audio->m_SEClips[ToIndex(entry.value)] = entry.name;
+        });
     }
-    engine.run_frame();
+
+    // An animated object playing the splash, with the receivers `add` puts on it.
+    template <class Add>
+    Object& Splash(const std::string& name, Add add) {
+        Object& o = engine.create_object(name);
+        o.add_component<SpriteRenderer>();
+        o.add_component<Animator>().set_controller(parse_animator_controller(kSplash, "splash"));
+        add(o);
+        return o;
+    }
+};
+
+TEST_F(UiAnimEvents, ClipFramesPlayTheNumberedSoundAndThenRemoveTheEffect) {
+    Splash("Splash", [&](Object& o) {
+        o.add_component<AniPlaySE>().m_AudioMng = audio;
+        o.add_component<AniAutoDestory>();
+    });
+    engine.run_seconds(0.1);
+    EXPECT_EQ(backend.last_one_shot(), nullptr);
+    engine.run_seconds(0.1);
+    ASSERT_NE(backend.last_one_shot(), nullptr);
+    EXPECT_EQ(backend.last_one_shot()->clip, "E24_WATER_DROP");
+    EXPECT_FLOAT_EQ(backend.last_one_shot()->volume, 1.0f);
+    EXPECT_NE(engine.find("Splash"), nullptr);
+    engine.run_seconds(0.1);
     EXPECT_EQ(engine.find("Splash"), nullptr);
-    EXPECT_EQ(engine.find("Dropped"), nullptr);
-    ASSERT_EQ(engine.find("Kept"), &keep);
-    EXPECT_FALSE(keep.active_self());
+    EXPECT_EQ(backend.one_shots("E24_WATER_DROP"), 1);
 }
 
-TEST(UiAnimEvents, SoundEventPlaysTheNumberedEffectAtFullVolume) {
-    Engine engine;
-    headless::RecordingAudioBackend backend{engine.clock()};
-    engine.audio().set_backend(&backend);
-    // The engine outlives the recorder, and its teardown still stops sources.
-    struct Unplug {
-        Engine& engine;
-        ~Unplug() { engine.audio().set_backend(nullptr); }
-    } unplug{engine};
-    Common::StoreBinding binding{engine.save()};
-    engine.save().set_int("KeySE", AudioManager::VOLUME_STEPS);  // effects at full volume: heard as played
-    AniPlaySE* player = nullptr;
-    AniPlaySE* silent = nullptr;
-    engine.build_scene("Fixture", [&](Engine& e) {
-        Object& root = e.create_object("Audio");
-        auto& audio = root.add_component<AudioManager>();
-        audio.m_SESource = &e.create_object("SE", &root).add_component<AudioSource>();
-        audio.m_SEClips.resize(static_cast<size_t>(EN_SE::NUM));
-        for (const auto& entry : EnumNames<EN_SE>::names)
-            audio.m_SEClips[ToIndex(entry.value)] = entry.name;
-        player = &e.create_object("Effect").add_component<AniPlaySE>();
-        player->m_AudioMng = &audio;
-        silent = &e.create_object("Unlinked").add_component<AniPlaySE>();
-    });
-    engine.run_frame();
+TEST_F(UiAnimEvents, EndOfClipRemovesTheObjectOrOnlyHidesIt) {
+    Object& kept = Splash("Kept", [](Object& o) { o.add_component<AnimationDestroy>().m_Destroy = false; });
+    Splash("Dropped", [](Object& o) { o.add_component<AnimationDestroy>().m_Destroy = true; });
+    engine.run_seconds(0.3);
+    EXPECT_EQ(engine.find("Dropped"), nullptr);
+    ASSERT_EQ(engine.find("Kept"), &kept);
+    EXPECT_FALSE(kept.active_self());
+}
 
-    EXPECT_TRUE(player->call_method("ANM_PlaySE", static_cast<int>(EN_SE::E24_WATER_DROP)));
-    EXPECT_TRUE(player->call_method("ANM_PlaySE", 999));  // no such effect: nothing plays
+TEST_F(UiAnimEvents, BadSoundEventsPlayNothing) {
+    Object& unlinked = Splash("Unlinked", [](Object& o) { o.add_component<AniPlaySE>(); });
+    auto& linked = engine.create_object("Linked").add_component<AniPlaySE>();
+    linked.m_AudioMng = audio;
     test::LogCapture log;
-    EXPECT_TRUE(silent->call_method("ANM_PlaySE", 0));
-    ASSERT_EQ(backend.last_one_shot(), "E24_WATER_DROP");
-    EXPECT_EQ(backend.operations().back().volume, 1.0f);
-    EXPECT_EQ(backend.one_shot_count("E24_WATER_DROP"), 1);
-    EXPECT_EQ(backend.one_shot_count("E01_CLICK"), 0);
-    EXPECT_NE(log.all().find("no audio manager"), std::string::npos);
+    engine.run_seconds(0.2);
+    EXPECT_TRUE(linked.call_method("ANM_PlaySE", 999));
+    EXPECT_TRUE(linked.call_method("ANM_PlaySE", -1));
+    EXPECT_EQ(backend.last_one_shot(), nullptr);
+    EXPECT_NE(log.all().find("AniPlaySE on " + unlinked.name() + " has no audio manager"), std::string::npos);
+}
+
+TEST_F(UiAnimEvents, TimeScaleSettingChoosesWhetherTheAnimatorStopsWithTheGame) {
+    auto frame_after_pause = [&](bool time_care) {
+        Object& o = Splash("Effect",
+                           [&](Object& e) { e.add_component<AniTimeScaleSetting>().m_TimeCare = time_care; });
+        engine.run_frame();  // the first frame shows
+        engine.clock().set_time_scale(0.0f);
+        engine.run_seconds(0.2);
+        const std::string shown = o.get_component<SpriteRenderer>()->sprite();
+        engine.clock().set_time_scale(1.0f);
+        engine.destroy(o);
+        engine.run_frame();
+        return shown;
+    };
+    EXPECT_EQ(frame_after_pause(true), "splash0");
+    EXPECT_EQ(frame_after_pause(false), "splash2");
 }
 
 }  // namespace
