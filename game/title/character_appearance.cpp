@@ -16,6 +16,7 @@ constexpr int ORIENTATION_DOWN = 4;
 
 void CharacterAppearance::Awake() {
     instance = this;
+    if (!tf) tf = &object();
     animator = object().get_component<gb::Animator>();
     spriteRenderer = object().get_component<gb::SpriteRenderer>();
     previousPosition = Position();

@@ -11,6 +11,7 @@
 
 namespace gb {
 class Animator;
+class Object;
 class SpriteLibrary;
 class SpriteRenderer;
 }  // namespace gb
@@ -34,6 +35,8 @@ public:
     // Where the sheets come from: a scene link to the game's sprite library.
     const gb::SpriteLibrary* library = nullptr;
     std::string SpriteSheetName;
+    // Whose movement drives the animator: its own object unless the scene says otherwise.
+    gb::Object* tf = nullptr;
 
     gb::Vec2 movement;
     gb::Animator* animator = nullptr;
