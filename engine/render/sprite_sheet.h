@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/anim/animation_clip.h"
 #include "engine/render/palette.h"
 
 namespace gb {
@@ -37,18 +38,12 @@ struct SpriteFrame {
     Rgba pixel(int x, int y) const { return pixels[static_cast<size_t>(y * width + x)]; }
 };
 
-struct AnimationEvent {
-    int frame = 0;  // index into the animation's frame list
-    std::string method;
-    std::optional<int> argument;
-};
-
 struct SpriteAnimation {
     std::string name;
     std::vector<std::string> frames;  // full sprite names, "sheet/frame"
     float frame_time = 0.0f;          // seconds per frame
     bool loop = false;
-    std::vector<AnimationEvent> events;  // in frame order
+    std::vector<AnimationEvent> events;  // in frame order; the animators' event type
 };
 
 struct SpriteSheet {
