@@ -286,6 +286,7 @@ void Engine::tear_down_scene() {
     pending_starts_.clear();
     destroy_queue_.clear();
     roots_.clear();
+    physics_.clear_contacts();
     fixed_accumulator_us_ = 0;
 }
 

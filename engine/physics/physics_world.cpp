@@ -1,7 +1,212 @@
 #include "engine/physics/physics_world.h"
 
+#include <algorithm>
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/core/object.h"
+
 namespace gb {
 
-void PhysicsWorld::step(float /*dt*/) { (void)engine_; }
+PhysicsWorld::PhysicsWorld(Engine& /*engine*/) {}
+
+void PhysicsWorld::step(float dt) {
+    place_all();
+    move_bodies(dt);
+    const TriggerTracker::Step events = triggers_.advance(meeting_pairs());
+    dispatch(events.events);
+}
+
+void PhysicsWorld::set_layers_collide(int a, int b, bool collide) {
+    if (!layers_.set(a, b, collide)) {
+        log::error("PhysicsWorld: layers " + std::to_string(a) + " and " + std::to_string(b) +
+                   " are not both within 0..31; the layer matrix is unchanged");
+    }
+}
+
+void PhysicsWorld::add_collider(Collider2D& collider) {
+    if (collider.registration_ != 0) return;
+    collider.registration_ = ++last_registration_;
+    colliders_.insert(
+        std::upper_bound(colliders_.begin(), colliders_.end(), &collider, created_before_collider),
+        &collider);
+}
+
+void PhysicsWorld::remove_collider(Collider2D& collider) {
+    if (collider.registration_ != 0) {
+        std::erase(colliders_, &collider);
+        if (collider.proxy_ != b2_nullNode) tree_.DestroyProxy(collider.proxy_);
+        collider.proxy_ = b2_nullNode;
+        collider.registration_ = 0;
+        collider.placed_ = false;
+        collider.body_ = nullptr;
+    }
+    triggers_.depart(collider);
+}
+
+void PhysicsWorld::add_body(Rigidbody2D& body) {
+    if (body.registered_) return;
+    if (!body_by_object_.emplace(&body.object(), &body).second) {
+        log::warning("Rigidbody2D: " + body.object().name() +
+                     " already has a body; the second one is ignored");
+        return;
+    }
+    body.registered_ = true;
+    bodies_.insert(std::upper_bound(bodies_.begin(), bodies_.end(), &body, created_before_body), &body);
+}
+
+void PhysicsWorld::remove_body(Rigidbody2D& body) {
+    if (!body.registered_) return;
+    body.registered_ = false;
+    body.colliders_.clear();
+    std::erase(bodies_, &body);
+    body_by_object_.erase(&body.object());
+}
+
+Rigidbody2D* PhysicsWorld::body_of(const Object& object) const {
+    for (const Object* o = &object; o; o = o->parent()) {
+        if (auto it = body_by_object_.find(o); it != body_by_object_.end()) return it->second;
+    }
+    return nullptr;
+}
+
+void PhysicsWorld::place_all() {
+    for (Rigidbody2D* body : bodies_)
+        body->colliders_.clear();
+    for (Collider2D* c : colliders_) {
+        c->body_ = body_of(c->object());
+        place(*c);
+        if (c->body_) c->body_->colliders_.push_back(c);
+    }
+}
+
+namespace {
+
+ShapeFrame local_frame(const Object& object) {
+    const Transform& t = object.transform();
+    const b2Rot turn(t.local_rotation * kDegToRad);
+    const Vec3 s = t.local_scale;
+    return {s.x * turn.GetXAxis(), s.y * turn.GetYAxis(), b2Vec2(t.local_position.x, t.local_position.y), {}};
+}
+
+ShapeFrame world_frame(const Object& object, Vec2 offset) {
+    ShapeFrame frame = local_frame(object);
+    for (const Object* o = object.parent(); o; o = o->parent())
+        frame = frame.within(local_frame(*o));
+    frame.offset = offset;
+    return frame;
+}
+
+}  // namespace
+
+// Shapes are rebuilt from the transform at every placement: cheaper than telling whether it changed.
+void PhysicsWorld::place(Collider2D& c) {
+    c.pieces_.clear();
+    c.build_pieces(world_frame(c.object(), c.offset_), c.pieces_);
+    c.bounds_ = shape_bounds(c.world_shape());
+    // A transform or shape that is not finite keeps the collider out of every contact.
+    c.placed_ = c.bounds_.IsValid();
+    if (!c.placed_) return;
+    if (c.proxy_ == b2_nullNode) {
+        c.proxy_ = tree_.CreateProxy(c.bounds_, &c);
+    } else {
+        tree_.MoveProxy(c.proxy_, c.bounds_, b2Vec2_zero);
+    }
+}
+
+bool PhysicsWorld::created_before_collider(const Collider2D* x, const Collider2D* y) {
+    return x->order_ < y->order_;
+}
+bool PhysicsWorld::created_before_body(const Rigidbody2D* x, const Rigidbody2D* y) {
+    return x->order_ < y->order_;
+}
+bool PhysicsWorld::on_moving_body(const Collider2D& c) {
+    return c.placed_ && c.body_ && c.body_->moves();
+}
+
+ContactParty PhysicsWorld::party(const Collider2D& c) const {
+    return {c.trigger_, c.body_, c.object().layer()};
+}
+
+std::vector<TriggerTracker::Pair> PhysicsWorld::meeting_pairs() {
+    std::vector<TriggerTracker::Pair> pairs;
+    for (Collider2D* c : colliders_) {
+        if (!on_moving_body(*c)) continue;
+        const ContactParty own = party(*c);
+        query(c->bounds_, [&](Collider2D& other) {
+            if (&other == c || !other.placed_) return;
+            // Two moving sides: the one created first looks for both.
+            if (on_moving_body(other) && other.order_ < c->order_) return;
+            if (!reports_trigger(own, party(other), layers_)) return;
+            if (shapes_overlap(c->world_shape(), other.world_shape()))
+                pairs.push_back(TriggerTracker::pair_of(*c, other));
+        });
+    }
+    return pairs;
+}
+
+// Callbacks may destroy, deactivate or create objects: the events are a snapshot, objects are
+// only torn down at the end of the frame, and every recipient is checked when its turn comes.
+void PhysicsWorld::dispatch(const std::vector<TriggerTracker::Event>& events) const {
+    for (const auto& e : events) {
+        notify(*e.a, *e.b, e.phase);
+        notify(*e.b, *e.a, e.phase);
+    }
+}
+
+// Every active and enabled component of the collider's object hears it, and those of the
+// body's object when the collider sits below its body.
+void PhysicsWorld::notify(Collider2D& self, Collider2D& other, TriggerTracker::Phase phase) const {
+    Object& own = self.object();
+    if (own.destroyed()) return;
+    auto tell = [&](Object& object) {
+        const auto& components = object.components();
+        const size_t count = components.size();
+        for (size_t i = 0; i < count && i < components.size(); ++i) {
+            Component* c = components[i].get();
+            if (!c->is_active_and_enabled()) continue;
+            switch (phase) {
+                case TriggerTracker::Phase::Exit:
+                    c->OnTriggerExit2D(other);
+                    break;
+                case TriggerTracker::Phase::Enter:
+                    c->OnTriggerEnter2D(other);
+                    break;
+                case TriggerTracker::Phase::Stay:
+                    c->OnTriggerStay2D(other);
+                    break;
+            }
+        }
+    };
+    tell(own);
+    if (Rigidbody2D* body = body_of(own); body && &body->object() != &own) tell(body->object());
+}
+
+std::vector<Collider2D*> PhysicsWorld::overlap_point(Vec2 point, uint32_t layer_mask) {
+    place_all();
+    const b2Vec2 p(point.x, point.y);
+    std::vector<Collider2D*> found;
+    query(b2AABB{p, p}, [&](Collider2D& c) {
+        const int layer = c.object().layer();
+        const bool in_mask = !LayerMatrix::valid(layer) || ((layer_mask >> layer) & 1u);
+        if (c.placed_ && in_mask && shape_contains(c.world_shape(), p)) found.push_back(&c);
+    });
+    std::sort(found.begin(), found.end(), created_before_collider);
+    return found;
+}
+
+std::vector<Collider2D*> PhysicsWorld::overlapping(const Collider2D& collider) {
+    place_all();
+    std::vector<Collider2D*> found;
+    if (collider.registration_ == 0 || !collider.placed_) return found;
+    query(collider.bounds_, [&](Collider2D& other) {
+        if (&other == &collider || !other.placed_) return;
+        if (collider.body_ && collider.body_ == other.body_) return;
+        if (!layers_.collide(collider.object().layer(), other.object().layer())) return;
+        if (shapes_overlap(collider.world_shape(), other.world_shape())) found.push_back(&other);
+    });
+    std::sort(found.begin(), found.end(), created_before_collider);
+    return found;
+}
 
 }  // namespace gb

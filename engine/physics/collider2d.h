@@ -1,0 +1,61 @@
+#pragma once
+// A 2D collider: a shape on an object, solid or a trigger. Its world placement follows the
+// object's whole transform chain (position, rotation, scale); a circle's radius grows with the
+// longer scaled axis. The kinds (circle, box, polygon, edge) are in
+// collider_shapes.h. A collider takes part while it is enabled on an active object.
+#include <box2d/b2_collision.h>
+#include <box2d/b2_dynamic_tree.h>
+#include <box2d/b2_math.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/physics/shape_geometry.h"
+
+namespace gb {
+
+class Rigidbody2D;
+
+class Collider2D : public Component {
+public:
+    bool is_trigger() const { return trigger_; }
+    void set_trigger(bool trigger) { trigger_ = trigger; }
+    Vec2 offset() const { return offset_; }
+    void set_offset(Vec2 offset);
+
+    const std::string& tag() const;
+    // The body that carries this collider: the nearest enabled Rigidbody2D on its object or above.
+    Rigidbody2D* attached_rigidbody() const;
+    // Placement as of the last fixed step or overlap query.
+    WorldShape world_shape() const { return {pieces_, b2Transform(b2Vec2_zero, b2Rot(0.0f))}; }
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+protected:
+    explicit Collider2D(std::string type_name) : Component(std::move(type_name)) {}
+    // Appends the convex pieces of the shape, placed in the world by frame.
+    virtual void build_pieces(const ShapeFrame& frame, std::vector<ShapePiece>& out) const = 0;
+
+private:
+    friend class PhysicsWorld;
+    friend class TriggerTracker;
+
+    bool trigger_ = false;
+    Vec2 offset_;
+
+    // Kept by the physics world.
+    uint64_t order_ = 0;         // creation order: fixes the order of callbacks
+    uint64_t registration_ = 0;  // nonzero while in the world; new each time it joins
+    int32_t proxy_ = b2_nullNode;
+    bool placed_ = false;             // the object's transform was finite at the last placement
+    std::vector<ShapePiece> pieces_;  // in world coordinates
+    b2AABB bounds_{b2Vec2_zero, b2Vec2_zero};
+    Rigidbody2D* body_ = nullptr;  // valid during a step only
+};
+
+}  // namespace gb
