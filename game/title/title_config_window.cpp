@@ -129,11 +129,14 @@ void TitleConfigWindow::BackToList() {
          {m_ImagePanel, m_SoundPanel, m_LangPanel, m_ContactPanel, m_CleditPanel, m_DeletePanel3}) {
         SlideX(panel, PANEL_OUT_X);
     }
-    for (gb::Object* panel : {m_DeletePanel1, m_DeletePanel2}) {
-        if (!panel || !panel->rect()) continue;
-        engine().tweens().kill(panel);
-        panel->rect()->anchored_position.x = PANEL_OUT_X;
-    }
+    ParkX(m_DeletePanel1);
+    ParkX(m_DeletePanel2);
+}
+
+void TitleConfigWindow::ParkX(gb::Object* part) {
+    if (!part || !part->rect()) return;
+    engine().tweens().kill(part);
+    part->rect()->anchored_position.x = PANEL_OUT_X;
 }
 
 void TitleConfigWindow::BTN_ImageSetting() {
@@ -309,10 +312,7 @@ void TitleConfigWindow::BTN_DeleteCancel1() {
 void TitleConfigWindow::BTN_DeleteCancel2() {
     SlideX(m_ConfigPanel, 0.0f);
     SlideX(m_DeletePanel2, PANEL_OUT_X);
-    if (m_DeletePanel1 && m_DeletePanel1->rect()) {
-        engine().tweens().kill(m_DeletePanel1);
-        m_DeletePanel1->rect()->anchored_position.x = PANEL_OUT_X;
-    }
+    ParkX(m_DeletePanel1);
 }
 
 }  // namespace gb::game

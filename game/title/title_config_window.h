@@ -122,6 +122,8 @@ private:
     void ShowPanel(gb::Object* panel);
     void BackToList();
     void SlideX(gb::Object* part, float x);
+    // At once, out to the right.
+    void ParkX(gb::Object* part);
     void ChangeBgm(int step);
     void ChangeSe(int step);
     void OpenLink(const std::string& url, std::string_view what);

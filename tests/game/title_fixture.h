@@ -89,6 +89,11 @@ public:
         return o && o->active_in_hierarchy();
     }
     SaveStore& Save() { return engine.save(); }
+    Vec2 Anchored(const std::string& name) {
+        Object* o = engine.find(name);
+        EXPECT_TRUE(o && o->rect()) << name;
+        return o && o->rect() ? o->rect()->anchored_position : Vec2{};
+    }
 
     Engine engine;
     LocalDevice* device = nullptr;
