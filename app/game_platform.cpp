@@ -1,9 +1,11 @@
 #include "app/game_platform.h"
 
+#include "game/scenes/register_scenes.h"
+
 namespace gb::app {
 
 GamePlatform default_platform() {
-    return {};
+    return {game::RegisterScenes, {}, {}};
 }
 
 }  // namespace gb::app
