@@ -7,6 +7,7 @@
 #include "engine/services/fake_backend.h"
 #include "engine/services/local_backend.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/temp_folder.h"
 
 namespace gb {
 namespace {
@@ -72,17 +73,14 @@ TEST_F(FakeBackendFixture, AnUnansweredLoginStaysSilentAndAnAnswerAfterTheSceneC
 }
 
 struct LocalBackendFixture : ::testing::Test {
-    std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "gb_local_backend";
+    // A folder of its own: ctest runs the cases of this fixture side by side.
+    test::TempFolder folder;
+    std::filesystem::path dir = folder.path();
     Engine engine;
     LocalBackend backend{engine, {.title_data_file = "title_data.json"}};
     std::shared_ptr<int> owner = std::make_shared<int>(0);
 
-    void SetUp() override {
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        engine.resources().set_content_dir(dir);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
+    void SetUp() override { engine.resources().set_content_dir(dir); }
     void write_title_data(const std::string& text) { std::ofstream(dir / "title_data.json") << text; }
 
     std::optional<Answer<TitleData>> request_title_data() {
