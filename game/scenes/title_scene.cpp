@@ -18,6 +18,7 @@
 #include "game/foundation/audio_manager.h"
 #include "game/foundation/localize.h"
 #include "game/foundation/sound_ids.h"
+#include "game/scenes/scene_audio.h"
 #include "game/scenes/scene_layout.h"
 #include "game/scenes/scene_store_binding.h"
 #include "game/title/char_make_window.h"
@@ -37,16 +38,6 @@ constexpr int COVER_CANVAS_ORDER = 100;
 // Canvas x where a cloud leaves the screen, and the first pass of the on-screen cloud.
 constexpr float CLOUD_END_X = 700.0f;
 constexpr float CLOUD_FIRST_PASS_SECONDS = 45.0f;
-
-template <class E>
-std::vector<std::string> ClipNames(E num) {
-    std::vector<std::string> clips(static_cast<size_t>(num));
-    for (const auto& entry : NamesOf<E>()) {
-        const auto index = static_cast<int>(entry.value);
-        if (index >= 0 && index < static_cast<int>(num)) clips[static_cast<size_t>(index)] = entry.name;
-    }
-    return clips;
-}
 
 // The click sound a button makes: forward buttons click, backward ones sound back.
 enum class Sound { Click, Back };
@@ -79,11 +70,7 @@ private:
         systems.add_component<SceneStoreBinding>(engine_.save());
         systems.add_component<Localize>();
         systems.add_component<SpriteMng>().PUB_SetSets(sets_);
-        audio_ = &systems.add_component<AudioManager>();
-        audio_->m_BGMSource = &engine_.create_object("BGMSource", &systems).add_component<gb::AudioSource>();
-        audio_->m_SESource = &engine_.create_object("SESource", &systems).add_component<gb::AudioSource>();
-        audio_->m_SEClips = ClipNames(EN_SE::NUM);
-        audio_->m_BGMClips = ClipNames(EN_BGM::NUM);
+        audio_ = &BuildSceneAudio(engine_, systems, SceneLoops::None);
         title_ = &systems.add_component<TitleManager>();
         title_->m_Audio = audio_;
         title_->m_Links = links_;

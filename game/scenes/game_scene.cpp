@@ -1,0 +1,83 @@
+#include "game/scenes/game_scene.h"
+
+#include "engine/camera/camera.h"
+#include "engine/engine.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/joystick.h"
+#include "engine/ui/text.h"
+#include "game/foundation/localize.h"
+#include "game/scenes/scene_audio.h"
+#include "game/scenes/scene_layout.h"
+#include "game/scenes/scene_store_binding.h"
+#include "game/title/load_manager.h"
+
+namespace gb::game {
+namespace {
+
+constexpr int FIELD_CANVAS_ORDER = 0;
+constexpr int COVER_CANVAS_ORDER = 100;
+constexpr float CAMERA_ORTHO_SIZE = 7.5f;  // half the view height in world units (16 px each)
+constexpr float JOYSTICK_RADIUS = 120.0f;
+
+class GameSceneBuilder {
+public:
+    explicit GameSceneBuilder(gb::Engine& engine)
+        : engine_(engine), layout_(SceneLayout::Load(engine.resources(), GAME_LAYOUT_FILE)) {}
+
+    void Build() {
+        gb::Object& systems = engine_.create_object("Systems");
+        systems.add_component<SceneStoreBinding>(engine_.save());
+        systems.add_component<Localize>();
+        BuildSceneAudio(engine_, systems, SceneLoops::FootstepsAndRod);
+        gb::Object& camera = engine_.create_object("Main Camera");
+        camera.set_tag("MainCamera");
+        camera.add_component<gb::Camera>().set_ortho_size(CAMERA_ORTHO_SIZE);
+        BuildField();
+        BuildCovers(systems);
+    }
+
+private:
+    gb::Object& Canvas(const char* name, int order) {
+        gb::Object& canvas = engine_.create_object(name);
+        canvas.add_component<gb::Canvas>(order);
+        return canvas;
+    }
+
+    void BuildField() {
+        gb::Object& field = Canvas("FieldCanvas", FIELD_CANVAS_ORDER);
+        gb::Object& area = layout_.Node(engine_, "Floating Joystick", &field);
+        joystick_ = &area.add_component<gb::Joystick>(JOYSTICK_RADIUS);
+        gb::Object& ring = layout_.Panel(engine_, "JoystickRing", &area).object();
+        gb::Object& knob = layout_.Panel(engine_, "JoystickKnob", &ring).object();
+        joystick_->set_visuals(&ring, &knob);
+    }
+
+    gb::CanvasGroup& Cover(const char* name, const char* picture, gb::Object& parent) {
+        gb::Object& cover = layout_.Node(engine_, name, &parent);
+        auto& group = cover.add_component<gb::CanvasGroup>();
+        layout_.Panel(engine_, picture, &cover);
+        return group;
+    }
+
+    void BuildCovers(gb::Object& systems) {
+        gb::Object& covers = Canvas("CoverCanvas", COVER_CANVAS_ORDER);
+        auto& load = systems.add_component<LoadManager>();
+        load.m_FloatingJoystick = joystick_;
+        load.m_DispBlackImage = &Cover("DispBlackImage", "DispBlackPicture", covers);
+        load.m_Text_DispBlackImage = &layout_.Label(engine_, "DispBlackText", &load.m_DispBlackImage->object());
+        load.m_DispWhiteImage = &Cover("DispWhiteImage", "DispWhitePicture", covers);
+        load.m_DispMoveImage = &Cover("DispMoveImage", "DispMovePicture", covers);
+    }
+
+    gb::Engine& engine_;
+    SceneLayout layout_;
+    gb::Joystick* joystick_ = nullptr;
+};
+
+}  // namespace
+
+void BuildGameScene(gb::Engine& engine) { GameSceneBuilder(engine).Build(); }
+
+}  // namespace gb::game

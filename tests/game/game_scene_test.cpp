@@ -1,0 +1,37 @@
+#include <gtest/gtest.h>
+
+#include "engine/engine.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/joystick.h"
+#include "game/scenes/game_scene.h"
+#include "game/scenes/register_scenes.h"
+#include "tests/support/log_capture.h"
+
+namespace gb::game {
+namespace {
+
+// The game scene starts under the loading cover, which lifts after three seconds and
+// leaves the joystick to the player.
+TEST(GameScene, StartsUnderTheLoadingCoverWhichLiftsAfterThreeSeconds) {
+    gb::test::LogCapture log;
+    Engine engine;
+    engine.resources().set_content_dir(GB_CONTENT_DIR);
+    RegisterScenes(engine);
+    engine.load_scene(std::string(GAME_SCENE));
+    engine.run_frame();
+    ASSERT_EQ(engine.scene_name(), "Game");
+    for (const std::string& line : log.lines()) EXPECT_EQ(line.find("game.json"), std::string::npos) << line;
+    Object* cover = engine.find("DispMoveImage");
+    ASSERT_NE(cover, nullptr);
+    EXPECT_TRUE(cover->active_in_hierarchy());
+    EXPECT_FLOAT_EQ(cover->get_component<CanvasGroup>()->alpha(), 1.0f);
+    engine.run_seconds(3.6);
+    EXPECT_FALSE(cover->active_in_hierarchy());
+    Object* joystick = engine.find("Floating Joystick");
+    ASSERT_NE(joystick, nullptr);
+    EXPECT_TRUE(joystick->active_in_hierarchy());
+    EXPECT_NE(joystick->get_component<Joystick>(), nullptr);
+}
+
+}  // namespace
+}  // namespace gb::game
