@@ -1,6 +1,8 @@
 // Draws a whole map to PNG for review.
-//   gb_render_map MAP.tmj OUT.png [--sprites DIR] [--scale N] [--objects]
+//   gb_render_map MAP.tmj OUT.png [--sprites DIR] [--scale N] [--objects] [--region COLUMN ROW WIDTH HEIGHT]
 // --objects outlines the map's objects over the tiles: shapes in white, points as crosses.
+// --region draws only that block of tiles.
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <iostream>
@@ -67,10 +69,18 @@ int main(int argc, char** argv) {
     std::string sprites = GB_DEFAULT_SPRITES;
     int scale = 1;
     bool objects = false;
+    int region[4] = {0, 0, 0, 0};
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--objects") {
             objects = true;
+        } else if (arg == "--region" && i + 4 < argc) {
+            for (int& value : region) {
+                const std::string text = argv[++i];
+                auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+                if (error != std::errc{} || end != text.data() + text.size() || value < 0)
+                    return fail("--region needs four whole numbers: column, row, width and height in tiles");
+            }
         } else if ((arg == "--sprites" || arg == "--scale") && i + 1 < argc) {
             const std::string value = argv[++i];
             if (arg == "--sprites") {
@@ -87,7 +97,9 @@ int main(int argc, char** argv) {
         }
     }
     if (positional.size() != 2)
-        return fail("usage: gb_render_map MAP.tmj OUT.png [--sprites DIR] [--scale N] [--objects]");
+        return fail(
+            "usage: gb_render_map MAP.tmj OUT.png [--sprites DIR] [--scale N] [--objects] [--region C R W "
+            "H]");
     const gb::MapLoadResult loaded = gb::load_tiled_map(positional[0]);
     for (const std::string& warning : loaded.warnings)
         std::cerr << warning << "\n";
@@ -100,13 +112,20 @@ int main(int argc, char** argv) {
     for (const std::string& name : picture.missing)
         std::cerr << "gb_render_map: no sprite named " << name << "\n";
     if (objects) outline_objects(picture, *loaded.map);
-    std::vector<gb::Rgba> scaled(static_cast<size_t>(picture.width * scale) *
-                                 static_cast<size_t>(picture.height * scale));
-    for (int y = 0; y < picture.height * scale; ++y)
-        for (int x = 0; x < picture.width * scale; ++x)
-            scaled[static_cast<size_t>(y * picture.width * scale + x)] = picture.pixel(x / scale, y / scale);
-    if (!stbi_write_png(positional[1].c_str(), picture.width * scale, picture.height * scale, 4,
-                        scaled.data(), picture.width * scale * 4))
+    const gb::TiledMap& map = *loaded.map;
+    const int left = std::min(region[0], map.width - 1) * map.tile_width;
+    const int top = std::min(region[1], map.height - 1) * map.tile_height;
+    const int width =
+        region[2] > 0 ? std::min(region[2] * map.tile_width, picture.width - left) : picture.width - left;
+    const int height =
+        region[3] > 0 ? std::min(region[3] * map.tile_height, picture.height - top) : picture.height - top;
+    std::vector<gb::Rgba> scaled(static_cast<size_t>(width * scale) * static_cast<size_t>(height * scale));
+    for (int y = 0; y < height * scale; ++y)
+        for (int x = 0; x < width * scale; ++x)
+            scaled[static_cast<size_t>(y * width * scale + x)] =
+                picture.pixel(left + x / scale, top + y / scale);
+    if (!stbi_write_png(positional[1].c_str(), width * scale, height * scale, 4, scaled.data(),
+                        width * scale * 4))
         return fail("cannot write " + positional[1]);
     return picture.missing.empty() ? 0 : 1;
 }
