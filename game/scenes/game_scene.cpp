@@ -7,7 +7,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/text.h"
+#include "game/field/game_ui_controller.h"
 #include "game/foundation/localize.h"
+#include "game/scenes/field_hud.h"
+#include "game/scenes/island_map.h"
 #include "game/scenes/scene_audio.h"
 #include "game/scenes/scene_layout.h"
 #include "game/scenes/scene_store_binding.h"
@@ -30,12 +33,14 @@ public:
         gb::Object& systems = engine_.create_object("Systems");
         systems.add_component<SceneStoreBinding>(engine_.save());
         systems.add_component<Localize>();
-        BuildSceneAudio(engine_, systems, SceneLoops::FootstepsAndRod);
+        AudioManager& audio = BuildSceneAudio(engine_, systems, SceneLoops::FootstepsAndRod);
         gb::Object& camera = engine_.create_object("Main Camera");
         camera.set_tag("MainCamera");
         camera.add_component<gb::Camera>().set_ortho_size(CAMERA_ORTHO_SIZE);
-        BuildField();
-        BuildCovers(systems);
+        BuildIslandMap(engine_, FIRST_ISLAND_MAP, camera);
+        gb::Object& field = BuildField();
+        GameUiController& ui = BuildFieldHud(engine_, layout_, systems, field, audio);
+        ui.m_LoadManager = &BuildCovers(systems);
     }
 
 private:
@@ -45,13 +50,15 @@ private:
         return canvas;
     }
 
-    void BuildField() {
+    // The joystick lies under the HUD, which is built on the same canvas after it.
+    gb::Object& BuildField() {
         gb::Object& field = Canvas("FieldCanvas", FIELD_CANVAS_ORDER);
         gb::Object& area = layout_.Node(engine_, "Floating Joystick", &field);
         joystick_ = &area.add_component<gb::Joystick>(JOYSTICK_RADIUS);
         gb::Object& ring = layout_.Panel(engine_, "JoystickRing", &area).object();
         gb::Object& knob = layout_.Panel(engine_, "JoystickKnob", &ring).object();
         joystick_->set_visuals(&ring, &knob);
+        return field;
     }
 
     gb::CanvasGroup& Cover(const char* name, const char* picture, gb::Object& parent) {
@@ -61,14 +68,16 @@ private:
         return group;
     }
 
-    void BuildCovers(gb::Object& systems) {
+    LoadManager& BuildCovers(gb::Object& systems) {
         gb::Object& covers = Canvas("CoverCanvas", COVER_CANVAS_ORDER);
         auto& load = systems.add_component<LoadManager>();
         load.m_FloatingJoystick = joystick_;
         load.m_DispBlackImage = &Cover("DispBlackImage", "DispBlackPicture", covers);
-        load.m_Text_DispBlackImage = &layout_.Label(engine_, "DispBlackText", &load.m_DispBlackImage->object());
+        load.m_Text_DispBlackImage =
+            &layout_.Label(engine_, "DispBlackText", &load.m_DispBlackImage->object());
         load.m_DispWhiteImage = &Cover("DispWhiteImage", "DispWhitePicture", covers);
         load.m_DispMoveImage = &Cover("DispMoveImage", "DispMovePicture", covers);
+        return load;
     }
 
     gb::Engine& engine_;
@@ -78,6 +87,8 @@ private:
 
 }  // namespace
 
-void BuildGameScene(gb::Engine& engine) { GameSceneBuilder(engine).Build(); }
+void BuildGameScene(gb::Engine& engine) {
+    GameSceneBuilder(engine).Build();
+}
 
 }  // namespace gb::game

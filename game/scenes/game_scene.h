@@ -1,6 +1,6 @@
 #pragma once
-// The game scene. For now it holds what every later piece of the field stands on: the
-// scene's systems, the main camera, the floating joystick and the full-screen covers.
+// The game scene: the scene's systems, the main camera over the first island, the floating
+// joystick, the field's heads-up display with its controller, and the full-screen covers.
 // Placement and looks come from content/scenes/game.json.
 #include <string_view>
 

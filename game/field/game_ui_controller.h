@@ -1,0 +1,167 @@
+#pragma once
+// The hub of the game scene: the field's heads-up display (the move-mode and fish-mode
+// bars, the gold tab, the check and ride buttons, the information ticker), the gold held,
+// the equipped rod, knife, dress and bait, the ship and its ride points, the island last
+// entered, pause and the periodic flush of the save store. Every other component of the
+// scene holds a link to it and calls its PUB_ operations.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+#include "game/field/field_bar_button.h"
+#include "game/field/field_button_bar.h"
+#include "game/foundation/common.h"
+#include "game/foundation/sound_ids.h"
+
+namespace gb {
+class Image;
+class Text;
+}  // namespace gb
+
+namespace gb::game {
+
+class AudioManager;
+class AniMoveX;
+class LoadManager;
+
+class GameUiController : public gb::Component {
+public:
+    // Ship indices: 0 none, 1 to 5 the ships built one after the other.
+    static constexpr int32_t SHIP_NUM = 6;
+    static constexpr float FADE_TIME = 0.1f;
+    static constexpr float DIM_ALPHA = 0.5f;
+    static constexpr float GOLD_COUNT_TIME = 1.0f;
+    // The ride caption while no ship is owned.
+    static constexpr std::string_view SHIP_UNKNOWN = "？？？";
+
+    GameUiController();
+
+    void OnEnable() override;
+    void Start() override;
+
+    // Gold.
+    int32_t PUB_GetGold() const { return m_Gold; }
+    void PUB_UPDGold(int32_t updGold);
+
+    // Equipment. An id outside its kind's range (other than -1 where "none" exists) is refused.
+    void PUB_SetRod(int32_t id);
+    void PUB_SetNife(int32_t id);
+    void PUB_SetDress(int32_t id);
+    void PUB_SetFood(int32_t id);
+    int32_t PUB_Get_Rod() const { return m_SetRod; }
+    int32_t PUB_Get_Nife() const { return m_SetNife; }
+    int32_t PUB_Get_Dress() const { return m_SetDress; }
+    int32_t PUB_Get_Food() const { return m_SetFood; }
+    int32_t PUB_Use_Food();
+    bool PUB_CheckHitRod(int32_t KindFish) const;
+
+    // Mode switching between the two bars.
+    void BTN_MV_FishMode();
+    void BTN_FS_MoveMode();
+    void PUB_ControlRadyBtn(bool mode);
+    // What the controller last put the hero in: walking, sailing or fishing.
+    EN_PRM_MODE PUB_GetPlayerMode() const { return m_PlayerMode; }
+
+    // Ship riding.
+    void PUB_ShipRideActive(bool mode, gb::Vec3 pos, EN_ISLANDNUM eN_ISLANDNUM);
+    void BTN_MV_ShioRide(bool NoChangePos);
+    void PUB_DO_BTN_MV_ShioRide(bool RideType);
+    void PUB_ShipUpdate(int32_t idx);
+    int32_t PUB_GetShipKey() const { return m_ShipGetKey; }
+
+    // Islands and areas.
+    void PUB_UPDMoveMap(EN_ISLANDNUM move, bool FlagNameShow);
+    EN_ISLANDNUM PUB_GetKEY_STORY_OLDMAP();
+    int32_t PUB_GetNowAreaIdx() const { return m_NowAreaIdx; }
+    void PUB_SetNowAreaIdx(int32_t num) { m_NowAreaIdx = num; }
+
+    // The scrolling information label.
+    void PUB_UPDInfomationLabelText(EN_STR_KEY_INFO InfotextEN);
+
+    // Sound, forwarded to the scene's audio manager.
+    void PUB_PlaySE(EN_SE se, float vol);
+    void PUB_PlayBGM(EN_BGM bgm);
+    void PUB_StopBGM();
+    void PUB_FootStepPlay(bool mode);
+    void PUB_RodMovePlay(bool mode);
+
+    float PUB_GetLoadTime(Common::EN_KIND_LOADTIME kind) const;
+
+    // Pause and the way back to the title.
+    void PUB_PoseStart();
+    void PUB_PoseEnd();
+    void BTN_Title();
+
+    // The delayed call that flushes the save store every SAVE_TIME_INTERVAL seconds.
+    void OnSave();
+
+    // State.
+    int32_t m_Gold = 0;
+    int32_t m_ShipGetKey = 0;
+    int32_t m_SetRod = 0;
+    int32_t m_SetNife = -1;
+    int32_t m_SetDress = -1;
+    int32_t m_SetFood = -1;
+    int32_t m_NowFishFood = -1;
+    bool m_DoWaite = false;
+    bool m_RideOn = false;
+    bool m_RideOff = false;
+    gb::Vec3 m_RidePos;
+    EN_ISLANDNUM m_EN_ISLANDNUM = EN_ISLANDNUM::FIRSTISLAND;
+    EN_ISLANDNUM m_KEY_STORY_OLDMAP = EN_ISLANDNUM::NONE_SET;
+    int32_t m_NowAreaIdx = 0;
+    bool m_RodMovePlayMode = false;
+    float m_LoadTime = 4.0f;
+    float m_LoadTime_Fin = 4.0f;
+    float m_LoadTime_AppWake = 4.0f;
+    std::string m_SerchStr;
+    // The float is out; the fishing flow sets it.
+    bool m_FishWaite = false;
+    EN_PRM_MODE m_PlayerMode = EN_PRM_MODE::MOVE;
+
+    // Heads-up display.
+    FieldButtonBar m_MoveModeBtns;
+    FieldButtonBar m_FishModeBtns;
+    FieldBarButton m_MenuBtn, m_MapBtn, m_ShipBtn, m_SearchBtn, m_RadyBtn;
+    FieldBarButton m_LodBtn, m_EsaBtn, m_FixBtn, m_ExitBtn, m_FishingBtn;
+    gb::Text* m_GoldText = nullptr;
+    gb::Text* m_InfoText = nullptr;
+    AniMoveX* m_InfoTicker = nullptr;
+    // The equipment shown on both bars.
+    gb::Image* m_MoveRodImg = nullptr;
+    gb::Image* m_FishRodImg = nullptr;
+    gb::Image* m_MoveFoodImg = nullptr;
+    gb::Image* m_FishFoodImg = nullptr;
+    gb::Text* m_MoveFoodNum = nullptr;
+    gb::Text* m_FishFoodNum = nullptr;
+
+    // Scene links.
+    AudioManager* m_AudioMng = nullptr;
+    LoadManager* m_LoadManager = nullptr;
+    // Components that join the scene later, reached through their named methods.
+    gb::Component* m_Player = nullptr;  // the hero: PUB_FishingMode, PUB_SetRod, PUB_SetDress, PUB_SetShipKey
+    gb::Component* m_ShortMessage = nullptr;   // the short notice: PUB_ShortMes
+    gb::Component* m_StageNameView = nullptr;  // the island name banner: PUB_ShowIsland, PUB_ResetAreaIdx
+
+private:
+    void BindMethods();
+    void LoadShip();
+    void LoadGold();
+    void ShowStartBars();
+    void SetCaptions();
+    void EquipSaved();
+    void RunBugFix1();
+    void ShowGold(int32_t gold);
+    void ShowFood();
+    void ShowInfomationLabel(std::string_view key);
+    void RideCaption();
+    // Flips the bars: `from` folds, then `to` unfolds; clears m_DoWaite at the end.
+    void SwitchBars(const FieldButtonBar& from, const FieldButtonBar& to);
+    // Calls a later component's named method when the link is set.
+    static void CallLink(gb::Component* link, std::string_view method, std::optional<int> argument = {});
+};
+
+}  // namespace gb::game

@@ -1,0 +1,121 @@
+#include <algorithm>
+#include <cctype>
+
+#include "engine/core/log.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/field/game_ui_controller.h"
+#include "game/foundation/fish_kinds.h"
+
+namespace gb::game {
+namespace {
+
+constexpr std::string_view ROD_SHEET = "items/rods/";
+constexpr std::string_view FOOD_SHEET = "items/foods/";
+constexpr std::string_view NO_FOOD_SPRITE = "items/foods/no_bait";
+
+// The icon of an equipment piece: its sheet and the enumerator's name in lower case.
+template <class E>
+std::string ItemSprite(std::string_view sheet, E id) {
+    std::string name(NameOf(id));
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return std::string(sheet) + name;
+}
+
+// Ids from 0 to count - 1 are pieces; -1 is "none" where the kind allows it.
+bool ValidId(std::string_view kind, int32_t id, int32_t count, bool none_allowed) {
+    if ((id >= 0 && id < count) || (none_allowed && id == -1)) return true;
+    gb::log::warning("no " + std::string(kind) + " " + std::to_string(id) + " to equip; kept the one set");
+    return false;
+}
+
+template <class E>
+constexpr int32_t CountOf() {
+    return static_cast<int32_t>(E::NUM);
+}
+
+void SetSprite(gb::Image* image, const std::string& sprite) {
+    if (image) image->set_sprite(sprite);
+}
+
+void SetText(gb::Text* text, const std::string& value) {
+    if (text) text->set_text(value);
+}
+
+// Units of bait `id` held, 0 to PRM_MAX_FOOD (never obtained reads as none).
+int32_t FoodHeld(int32_t id) {
+    const int32_t held = Common::Get_SlotInt(Common::GetItemNumKey(ItemPara::EN_ITEM::FISHFOOD, id), -1);
+    return std::clamp(held, 0, Common::PRM_MAX_FOOD);
+}
+
+}  // namespace
+
+// The equipment saved by the last session, each read range-checked. The list windows, once in
+// the scene, take this over and equip through the same operations.
+void GameUiController::EquipSaved() {
+    PUB_SetRod(Common::Get_SlotIndex(Common::KEY_EPICROD, 0, CountOf<EN_ROD>()));
+    PUB_SetNife(Common::Get_SlotIndex(Common::KEY_EPICNIFE, -1, CountOf<EN_NIFE>(), -1));
+    PUB_SetDress(Common::Get_SlotIndex(Common::KEY_EPICDRES, -1, CountOf<EN_DRESS>(), -1));
+    const int32_t food = Common::Get_SlotIndex(Common::KEY_EPICFOOD, -1, CountOf<EN_FOOD>(), -1);
+    PUB_SetFood(food >= 0 && FoodHeld(food) > 0 ? food : -1);
+}
+
+void GameUiController::PUB_SetRod(int32_t id) {
+    if (!ValidId("rod", id, CountOf<EN_ROD>(), false)) return;
+    m_SetRod = id;
+    const std::string sprite = ItemSprite(ROD_SHEET, static_cast<EN_ROD>(id));
+    SetSprite(m_MoveRodImg, sprite);
+    SetSprite(m_FishRodImg, sprite);
+    CallLink(m_Player, "PUB_SetRod", id);
+}
+
+void GameUiController::PUB_SetNife(int32_t id) {
+    if (!ValidId("knife", id, CountOf<EN_NIFE>(), true)) return;
+    m_SetNife = id;
+}
+
+void GameUiController::PUB_SetDress(int32_t id) {
+    if (!ValidId("dress", id, CountOf<EN_DRESS>(), true)) return;
+    m_SetDress = id;
+    CallLink(m_Player, "PUB_SetDress", id);
+}
+
+void GameUiController::PUB_SetFood(int32_t id) {
+    if (!ValidId("bait", id, CountOf<EN_FOOD>(), true)) return;
+    m_SetFood = id;
+    ShowFood();
+}
+
+void GameUiController::ShowFood() {
+    const bool none = m_SetFood < 0;
+    const std::string sprite =
+        none ? std::string(NO_FOOD_SPRITE) : ItemSprite(FOOD_SHEET, static_cast<EN_FOOD>(m_SetFood));
+    std::string count;
+    if (!none) count.append("x").append(std::to_string(FoodHeld(m_SetFood)));
+    SetSprite(m_MoveFoodImg, sprite);
+    SetSprite(m_FishFoodImg, sprite);
+    SetText(m_MoveFoodNum, count);
+    SetText(m_FishFoodNum, count);
+}
+
+int32_t GameUiController::PUB_Use_Food() {
+    m_NowFishFood = m_SetFood;
+    if (m_NowFishFood < 0) return m_NowFishFood;
+    const int32_t left = std::clamp(FoodHeld(m_NowFishFood) - 1, 0, Common::PRM_MAX_FOOD);
+    Common::Set_SlotInt(Common::GetItemNumKey(ItemPara::EN_ITEM::FISHFOOD, m_NowFishFood), left);
+    if (left == 0) {
+        PUB_SetFood(-1);
+    } else {
+        ShowFood();
+    }
+    return m_NowFishFood;
+}
+
+// Only the frog rod can hook the golden frog.
+bool GameUiController::PUB_CheckHitRod(int32_t KindFish) const {
+    return KindFish != static_cast<int32_t>(EN_KIND_FISH::N027_OUGONGAERU) ||
+           m_SetRod == static_cast<int32_t>(EN_ROD::R09_FLOG);
+}
+
+}  // namespace gb::game
