@@ -1,3 +1,4 @@
+#include "app/automation/field_queries.h"
 #include "app/automation/generic_queries.h"
 #include "app/automation/query_registry.h"
 
@@ -8,6 +9,7 @@ const QueryRegistry& queries() {
     static const QueryRegistry registry = [] {
         QueryRegistry r;
         add_generic_queries(r);
+        add_field_queries(r);
         return r;
     }();
     return registry;

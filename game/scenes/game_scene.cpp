@@ -61,10 +61,12 @@ private:
         return field;
     }
 
+    // Covers wait hidden until the load manager raises one; a raised one takes every press.
     gb::CanvasGroup& Cover(const char* name, const char* picture, gb::Object& parent) {
         gb::Object& cover = layout_.Node(engine_, name, &parent);
-        auto& group = cover.add_component<gb::CanvasGroup>();
+        auto& group = cover.add_component<gb::CanvasGroup>(0.0f);
         layout_.Panel(engine_, picture, &cover);
+        cover.set_active(false);
         return group;
     }
 

@@ -1,0 +1,78 @@
+#pragma once
+// The real game scene on an engine whose save store the test may fill first, with a
+// recorder of the sounds it plays and presses through the pointer path.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "engine/engine.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "engine/ui/rect_math.h"
+#include "game/field/game_ui_controller.h"
+#include "game/scenes/game_scene.h"
+#include "game/scenes/register_scenes.h"
+#include "tests/game/title_fixture.h"
+
+namespace gb::game::test {
+
+class FieldFixture {
+public:
+    FieldFixture() {
+        engine.resources().set_content_dir(GB_CONTENT_DIR);
+        engine.audio().set_backend(&sounds);
+        RegisterScenes(engine);
+    }
+    ~FieldFixture() { engine.audio().set_backend(nullptr); }
+
+    // Builds the scene and runs its first frame, so the controller has started.
+    GameUiController& Start() {
+        engine.build_scene(std::string(GAME_SCENE), BuildGameScene);
+        engine.run_frame();
+        Object* systems = engine.find("Systems");
+        EXPECT_NE(systems, nullptr);
+        ui = systems ? systems->get_component<GameUiController>() : nullptr;
+        EXPECT_NE(ui, nullptr);
+        return *ui;
+    }
+    // Start, then let the loading cover lift so the field's buttons can be pressed.
+    GameUiController& StartAndSettle() {
+        Start();
+        engine.run_seconds(3.6);
+        sounds.clips.clear();
+        return *ui;
+    }
+
+    // Taps the one reachable button bound to the handler; fails the test when there is none.
+    void Press(const std::string& handler) {
+        for (const PressCandidate& c : engine.ui().press_candidates(handler)) {
+            if (c.status != PressStatus::Reachable) continue;
+            const Vec2 screen = engine.ui().canvas_to_screen(c.canvas_point);
+            engine.ui().push_pointer({0, PointerPhase::Down, screen});
+            engine.ui().push_pointer({0, PointerPhase::Up, screen});
+            engine.run_frame();
+            return;
+        }
+        ADD_FAILURE() << "no reachable button bound to " << handler;
+    }
+
+    bool Played(const std::string& clip) const {
+        return std::find(sounds.clips.begin(), sounds.clips.end(), clip) != sounds.clips.end();
+    }
+    int SlotInt(const std::string& key, int fallback = -12345) {
+        return engine.save().get_int(key + "_0", fallback);
+    }
+    Object& Find(const std::string& path) {
+        Object* o = engine.find(path);
+        EXPECT_NE(o, nullptr) << path;
+        return *o;
+    }
+    float X(const std::string& path) { return Find(path).rect()->anchored_position.x; }
+
+    Engine engine;
+    ClipRecorder sounds;
+    GameUiController* ui = nullptr;
+};
+
+}  // namespace gb::game::test
