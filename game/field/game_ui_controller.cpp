@@ -93,11 +93,10 @@ void GameUiController::OnSave() {
     Invoke("OnSave", Common::SAVE_TIME_INTERVAL);
 }
 
-void GameUiController::PUB_UPDMoveMap(EN_ISLANDNUM move, bool FlagNameShow) {
+void GameUiController::PUB_UPDMoveMap(EN_ISLANDNUM move, [[maybe_unused]] bool FlagNameShow) {
     Common::Set_SlotInt(Common::KEY_STORY_OLDMAP, static_cast<int32_t>(move));
     m_KEY_STORY_OLDMAP = move;
     // With FlagNameShow the island name banner shows `move` (PUB_IslandShow), once it is in the scene.
-    (void)FlagNameShow;
 }
 
 EN_ISLANDNUM GameUiController::PUB_GetKEY_STORY_OLDMAP() {

@@ -35,7 +35,7 @@ void GameUiController::PUB_ShipRideActive(bool mode, gb::Vec3 pos, EN_ISLANDNUM 
     m_RideOn = !m_RideOff;
 }
 
-void GameUiController::BTN_MV_ShioRide(bool NoChangePos) {
+void GameUiController::BTN_MV_ShioRide([[maybe_unused]] bool NoChangePos) {
     if (m_RideOn) {
         // The hero boards at m_RidePos through its PUB_ShipMode(true, ...), once it is in the scene.
         m_PlayerMode = EN_PRM_MODE::SHIP;
@@ -47,7 +47,6 @@ void GameUiController::BTN_MV_ShioRide(bool NoChangePos) {
     } else {
         return;
     }
-    (void)NoChangePos;
     RideCaption();
 }
 

@@ -8,8 +8,8 @@
 
 #include "engine/engine.h"
 #include "engine/ui/button.h"
-#include "engine/ui/text.h"
 #include "engine/ui/rect_math.h"
+#include "engine/ui/text.h"
 #include "game/field/game_ui_controller.h"
 #include "game/scenes/game_scene.h"
 #include "game/scenes/register_scenes.h"

@@ -1,0 +1,38 @@
+#include <gtest/gtest.h>
+
+#include "tests/app/run_cli.h"
+#include "tests/support/files.h"
+#include "tests/support/temp_folder.h"
+
+namespace gb {
+namespace {
+
+// A script reaches the field's buttons by handler and reads the field's state back.
+TEST(FieldScript, PressesTheFishingButtonAndReadsGoldIslandAndMode) {
+    test::TempFolder folder;
+    test::write_file_bytes(folder / "field.txt",
+                           "save-set KeyGold_0 int 4321\n"
+                           "save-set KeyStoryOldMap_0 int 2\n"
+                           "expect scene == Game\n"
+                           "expect player.mode == MOVE\n"
+                           "press GameUiController.BTN_MV_FishMode 5\n"
+                           "expect player.mode == FISH\n"
+                           "expect se.last == E08_FISH_MODE\n"
+                           "wait 0.7                        # the bars finish their slides\n"
+                           "press GameUiController.BTN_FS_MoveMode\n"
+                           "expect player.mode == MOVE\n");
+    // The values set by the script are read at the scene's next start.
+    test::write_file_bytes(folder / "again.txt",
+                           "expect gold == 4321\n"
+                           "expect island == DADAN\n"
+                           "expect text.GoldText == 4,321\n");
+    for (const char* script : {"field.txt", "again.txt"}) {
+        const auto result = test::run_cli({"--headless", "--scene", "Game", "--seed", "3", "--script",
+                                           (folder / script).string(), "--data-dir",
+                                           (folder / "data").string(), "--content", GB_CONTENT_DIR});
+        EXPECT_EQ(result.status, 0) << script << ": " << result.err;
+    }
+}
+
+}  // namespace
+}  // namespace gb
