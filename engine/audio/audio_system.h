@@ -1,18 +1,69 @@
 #pragma once
-// The audio model: sources with clips, volumes and one-shots, played by a back end.
+// The audio model: the voices of every audio source, each a clip playing at the
+// source's volume, forwarded to the back end. With no back end (the default, and
+// headless machines without a device) everything works the same and is silent.
+// A clip of known length ends by itself after that much unpaused real time; a clip
+// of unknown length plays until stopped, except one-shots, which are then fire and forget.
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "engine/audio/audio_backend.h"
 
 namespace gb {
 
-class AudioSystem {
-public:
-    // Nothing is played without a back end; sources keep their state all the same.
-    void set_backend(AudioBackend* backend) { backend_ = backend; }
-    AudioBackend* backend() const { return backend_; }
-    void advance(float /*unscaled_dt*/) {}
+class AudioSource;
 
-private:
+class AudioSystem {
+  public:
+    // Real time, so sounds run on while the game is paused.
+    void advance(float unscaled_dt);
+
+    // The back end outlives its use here; null silences. Voices in progress move over.
+    void set_backend(AudioBackend* backend);
+    AudioBackend* backend() const { return backend_; }
+
+    // Lengths in seconds, as the content describes or a back end measures them.
+    void set_clip_length(std::string clip, float seconds);
+    std::optional<float> clip_length(std::string_view clip) const;
+
+    // Called by AudioSource.
+    VoiceId start(const AudioSource& source, std::string_view clip, float volume_scale, bool loop,
+                  bool one_shot);
+    void stop(VoiceId voice);
+    void stop_all(const AudioSource& source);
+    void pause_all(const AudioSource& source);
+    void resume_all(const AudioSource& source);
+    void refresh_volumes(const AudioSource& source);
+    // Started and neither stopped nor ended; paused voices count.
+    bool is_sounding(VoiceId voice) const;
+    bool has_voices(const AudioSource& source) const;
+
+  private:
+    struct Voice {
+        VoiceId id = 0;
+        const AudioSource* source = nullptr;
+        std::string clip;
+        float volume_scale = 1.0f;
+        float volume = 1.0f;  // as last sent
+        bool loop = false;
+        bool one_shot = false;
+        bool paused = false;
+        // Whole microseconds, so a clip ends on the frame its length says.
+        int64_t elapsed_us = 0;
+        std::optional<int64_t> length_us;
+    };
+    void send_start(const Voice& voice) const;
+    template <class Action>
+    void for_each_voice_of(const AudioSource& source, Action action);
+
     AudioBackend* backend_ = nullptr;
+    std::vector<Voice> voices_;
+    std::map<std::string, float, std::less<>> clip_lengths_;
+    VoiceId next_voice_ = 0;
 };
 
 }  // namespace gb

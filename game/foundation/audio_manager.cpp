@@ -107,7 +107,7 @@ void AudioManager::PUB_StopBGM() {
 void AudioManager::PUB_QuicStopAndPlay(bool play) {
     if (!m_BGMSource) return;
     if (play) {
-        m_BGMSource->unpause();
+        m_BGMSource->resume();
     } else {
         m_BGMSource->pause();
     }

@@ -2,47 +2,77 @@
 
 #include <algorithm>
 
-#include "engine/audio/audio_source.h"
-#include "engine/core/object.h"
+#include "engine/engine.h"
 
 namespace gb::headless {
 
-void RecordingAudioBackend::record(AudioOperation::Kind kind, const AudioSource& source,
-                                   std::string_view clip, float volume) {
-    operations_.push_back({kind, source.object().name(), std::string(clip), volume, clock_.unscaled_time()});
+RecordingAudioBackend::RecordingAudioBackend(Engine& engine) : engine_(engine) {
+    engine_.audio().set_backend(this);
 }
 
-void RecordingAudioBackend::play(const AudioSource& s) {
-    record(AudioOperation::Kind::Play, s, s.clip(), s.volume());
-}
-void RecordingAudioBackend::pause(const AudioSource& s) {
-    record(AudioOperation::Kind::Pause, s, s.clip(), s.volume());
-}
-void RecordingAudioBackend::unpause(const AudioSource& s) {
-    record(AudioOperation::Kind::Unpause, s, s.clip(), s.volume());
-}
-void RecordingAudioBackend::stop(const AudioSource& s) {
-    record(AudioOperation::Kind::Stop, s, s.clip(), s.volume());
-}
-void RecordingAudioBackend::set_volume(const AudioSource& s, float volume) {
-    record(AudioOperation::Kind::Volume, s, s.clip(), volume);
-}
-void RecordingAudioBackend::play_one_shot(const AudioSource& s, std::string_view clip, float volume) {
-    record(AudioOperation::Kind::OneShot, s, clip, volume);
+RecordingAudioBackend::~RecordingAudioBackend() {
+    if (engine_.audio().backend() == this) engine_.audio().set_backend(nullptr);
 }
 
-int RecordingAudioBackend::one_shot_count(std::string_view clip) const {
-    return static_cast<int>(
-        std::count_if(operations_.begin(), operations_.end(), [&](const AudioOperation& op) {
-            return op.kind == AudioOperation::Kind::OneShot && op.clip == clip;
-        }));
+void RecordingAudioBackend::start_voice(const VoiceStart& start) {
+    AudioRecord& voice = voices_[start.voice];
+    voice.voice = start.voice;
+    voice.source = std::string(start.source);
+    voice.clip = std::string(start.clip);
+    voice.volume = start.volume;
+    voice.loop = start.loop;
+    record(start.one_shot ? AudioOp::OneShot : AudioOp::Play, start.voice);
 }
 
-std::string RecordingAudioBackend::last_one_shot() const {
-    for (auto it = operations_.rbegin(); it != operations_.rend(); ++it) {
-        if (it->kind == AudioOperation::Kind::OneShot) return it->clip;
+void RecordingAudioBackend::stop_voice(VoiceId voice) {
+    record(AudioOp::Stop, voice);
+    voices_.erase(voice);
+}
+
+void RecordingAudioBackend::pause_voice(VoiceId voice) {
+    record(AudioOp::Pause, voice);
+}
+
+void RecordingAudioBackend::resume_voice(VoiceId voice) {
+    record(AudioOp::Resume, voice);
+}
+
+void RecordingAudioBackend::set_voice_volume(VoiceId voice, float volume) {
+    if (auto it = voices_.find(voice); it != voices_.end()) it->second.volume = volume;
+    record(AudioOp::Volume, voice);
+}
+
+void RecordingAudioBackend::record(AudioOp op, VoiceId voice) {
+    auto it = voices_.find(voice);
+    AudioRecord entry = it != voices_.end() ? it->second : AudioRecord{};
+    entry.op = op;
+    entry.voice = voice;
+    entry.time = engine_.clock().unscaled_time();
+    entry.frame = engine_.clock().frame();
+    records_.push_back(std::move(entry));
+}
+
+int RecordingAudioBackend::count(AudioOp op, std::string_view clip) const {
+    return static_cast<int>(std::count_if(records_.begin(), records_.end(), [&](const AudioRecord& r) {
+        return r.op == op && r.clip == clip;
+    }));
+}
+
+const AudioRecord* RecordingAudioBackend::last(AudioOp op) const {
+    auto it =
+        std::find_if(records_.rbegin(), records_.rend(), [&](const AudioRecord& r) { return r.op == op; });
+    return it == records_.rend() ? nullptr : &*it;
+}
+
+bool RecordingAudioBackend::is_sounding(std::string_view clip) const {
+    return volume_of(clip) >= 0.0f;
+}
+
+float RecordingAudioBackend::volume_of(std::string_view clip) const {
+    for (auto it = voices_.rbegin(); it != voices_.rend(); ++it) {
+        if (it->second.clip == clip) return it->second.volume;
     }
-    return {};
+    return -1.0f;
 }
 
 }  // namespace gb::headless

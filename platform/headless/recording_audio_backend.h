@@ -1,44 +1,67 @@
 #pragma once
-// The headless audio back end: plays nothing and records every operation with the
-// engine time, so tests and automation can ask what was heard and when.
+// The headless sound back end: plays nothing and writes down every voice operation
+// with the engine's time, so tests can ask what was heard. It attaches itself to the
+// engine's audio on construction and detaches on destruction, so declare it after
+// the engine it listens to.
+#include <cstdint>
+#include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/audio/audio_backend.h"
-#include "engine/core/clock.h"
+
+namespace gb {
+class Engine;
+}
 
 namespace gb::headless {
 
-struct AudioOperation {
-    enum class Kind { Play, Pause, Unpause, Stop, Volume, OneShot };
-    Kind kind;
-    std::string source;  // the name of the source's object
+enum class AudioOp { Play, OneShot, Stop, Pause, Resume, Volume };
+
+struct AudioRecord {
+    AudioOp op = AudioOp::Play;
+    VoiceId voice = 0;
+    std::string source;
     std::string clip;
-    float volume;
-    double time;  // unscaled seconds
+    float volume = 1.0f;  // the voice's volume after the operation
+    bool loop = false;
+    double time = 0.0;  // unscaled engine seconds
+    int64_t frame = 0;
 };
 
 class RecordingAudioBackend : public AudioBackend {
-public:
-    explicit RecordingAudioBackend(const Clock& clock) : clock_(clock) {}
+  public:
+    explicit RecordingAudioBackend(Engine& engine);
+    ~RecordingAudioBackend() override;
+    RecordingAudioBackend(const RecordingAudioBackend&) = delete;
+    RecordingAudioBackend& operator=(const RecordingAudioBackend&) = delete;
 
-    void play(const AudioSource& source) override;
-    void pause(const AudioSource& source) override;
-    void unpause(const AudioSource& source) override;
-    void stop(const AudioSource& source) override;
-    void set_volume(const AudioSource& source, float volume) override;
-    void play_one_shot(const AudioSource& source, std::string_view clip, float volume) override;
+    void start_voice(const VoiceStart& start) override;
+    void stop_voice(VoiceId voice) override;
+    void pause_voice(VoiceId voice) override;
+    void resume_voice(VoiceId voice) override;
+    void set_voice_volume(VoiceId voice, float volume) override;
 
-    const std::vector<AudioOperation>& operations() const { return operations_; }
-    int one_shot_count(std::string_view clip) const;
-    // The clip of the latest one-shot; empty when none was played.
-    std::string last_one_shot() const;
+    const std::vector<AudioRecord>& records() const { return records_; }
+    // Forgets the records; the voices sounding now stay known.
+    void clear() { records_.clear(); }
+    int count(AudioOp op, std::string_view clip) const;
+    int one_shots(std::string_view clip) const { return count(AudioOp::OneShot, clip); }
+    // Null when there is none.
+    const AudioRecord* last(AudioOp op) const;
+    const AudioRecord* last_one_shot() const { return last(AudioOp::OneShot); }
+    // A voice of the clip is started and not stopped (paused voices count).
+    bool is_sounding(std::string_view clip) const;
+    // The volume of the clip's most recent sounding voice; -1 when none sounds.
+    float volume_of(std::string_view clip) const;
 
-private:
-    void record(AudioOperation::Kind kind, const AudioSource& source, std::string_view clip, float volume);
+  private:
+    void record(AudioOp op, VoiceId voice);
 
-    const Clock& clock_;
-    std::vector<AudioOperation> operations_;
+    Engine& engine_;
+    std::vector<AudioRecord> records_;
+    std::map<VoiceId, AudioRecord> voices_;  // sounding voices as last recorded
 };
 
 }  // namespace gb::headless

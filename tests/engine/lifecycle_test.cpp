@@ -97,8 +97,10 @@ TEST(Lifecycle, DestructionIsDeferredToTheEndOfTheFrameAndTakesChildrenAndRefere
 TEST(Lifecycle, LoadingASceneTearsTheOldOneDownOnALaterFrame) {
     Trace trace;  // outlives the engine, whose teardown still records
     Engine engine;
-    engine.register_scene("One", [&](Engine& e) { e.create_object("A").add_component<TraceComponent>(trace, "one"); });
-    engine.register_scene("Two", [&](Engine& e) { e.create_object("B").add_component<TraceComponent>(trace, "two"); });
+    engine.register_scene(
+        "One", [&](Engine& e) { e.create_object("A").add_component<TraceComponent>(trace, "one"); });
+    engine.register_scene(
+        "Two", [&](Engine& e) { e.create_object("B").add_component<TraceComponent>(trace, "two"); });
     engine.load_scene("One");
     engine.run_frame();
     trace.clear();

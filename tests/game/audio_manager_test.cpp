@@ -12,15 +12,11 @@ namespace {
 // A scene with the four sources and clip lists named after the identifiers.
 struct AudioFixture : ::testing::Test {
     Engine engine;
-    headless::RecordingAudioBackend backend{engine.clock()};
+    headless::RecordingAudioBackend backend{engine};
     Common::StoreBinding binding{engine.save()};
     AudioManager* audio = nullptr;
 
-    // The engine outlives the recorder, and its teardown still stops sources.
-    void TearDown() override { engine.audio().set_backend(nullptr); }
-
     void Build() {
-        engine.audio().set_backend(&backend);
         engine.build_scene("Fixture", [&](Engine& e) {
             Object& root = e.create_object("Audio");
             audio = &root.add_component<AudioManager>();
@@ -96,9 +92,10 @@ TEST_F(AudioFixture, EffectsPlayAsOneShotsAtTheEffectVolume) {
     audio->PUB_PlaySE(EN_SE::E22_PAY, 0.5f);
     audio->BTN_Click();
     audio->PUB_PlaySE(static_cast<EN_SE>(99), 1.0f);  // no such clip: nothing plays
-    EXPECT_EQ(backend.one_shot_count("E22_PAY"), 1);
-    EXPECT_EQ(backend.last_one_shot(), "E01_CLICK");
-    EXPECT_FLOAT_EQ(backend.operations().back().volume, 0.8f);
+    EXPECT_EQ(backend.one_shots("E22_PAY"), 1);
+    ASSERT_NE(backend.last_one_shot(), nullptr);
+    EXPECT_EQ(backend.last_one_shot()->clip, "E01_CLICK");
+    EXPECT_FLOAT_EQ(backend.last_one_shot()->volume, 0.8f);
     audio->PUB_ChangeSE(2);
     EXPECT_EQ(engine.save().get_int("KeySE", -1), 2);
     EXPECT_FLOAT_EQ(audio->m_FTSource->volume(), 0.4f);

@@ -1,0 +1,47 @@
+#pragma once
+// A sprite drawn at its object's transform. Sprites are named; the renderer of the
+// platform looks the picture up. Drawing order: sorting layer, then order within it.
+#include <string>
+#include <string_view>
+
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+#include "engine/render/sprite_frame_target.h"
+
+namespace gb {
+
+class SpriteRenderer : public Component, public SpriteFrameTarget {
+  public:
+    SpriteRenderer() : Component("SpriteRenderer") {}
+    explicit SpriteRenderer(std::string sprite) : Component("SpriteRenderer"), sprite_(std::move(sprite)) {}
+
+    const std::string& sprite() const { return sprite_; }
+    void set_sprite(std::string sprite) { sprite_ = std::move(sprite); }
+    void set_frame_sprite(std::string_view sprite) override { sprite_.assign(sprite); }
+
+    Color color() const { return color_; }
+    void set_color(Color color) { color_ = color; }
+
+    const std::string& sorting_layer() const { return sorting_layer_; }
+    void set_sorting_layer(std::string layer) { sorting_layer_ = std::move(layer); }
+    int sorting_order() const { return sorting_order_; }
+    void set_sorting_order(int order) { sorting_order_ = order; }
+
+    bool flip_x() const { return flip_x_; }
+    void set_flip_x(bool flip) { flip_x_ = flip; }
+    bool flip_y() const { return flip_y_; }
+    void set_flip_y(bool flip) { flip_y_ = flip; }
+
+    // Drawn only while enabled on an active object, and only with a sprite to draw.
+    bool visible() const { return is_active_and_enabled() && !sprite_.empty(); }
+
+  private:
+    std::string sprite_;
+    Color color_;
+    std::string sorting_layer_ = "Default";
+    int sorting_order_ = 0;
+    bool flip_x_ = false;
+    bool flip_y_ = false;
+};
+
+}  // namespace gb
