@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/anim/animation_clip.h"  // AnimationEvent: one definition for sheets and clips
 #include "engine/render/palette.h"
 
 namespace gb {
@@ -35,12 +36,6 @@ struct SpriteFrame {
     std::optional<NineSlice> slice;
 
     Rgba pixel(int x, int y) const { return pixels[static_cast<size_t>(y * width + x)]; }
-};
-
-struct AnimationEvent {
-    int frame = 0;  // index into the animation's frame list
-    std::string method;
-    std::optional<int> argument;
 };
 
 struct SpriteAnimation {
