@@ -4,6 +4,8 @@
 
 #include "app/command.h"
 #include "app/exit_status.h"
+#include "app/game_command.h"
+#include "app/game_options.h"
 #include "app/usage.h"
 #include "app/usage_error.h"
 #include "engine/core/log.h"
@@ -14,7 +16,7 @@ namespace {
 // Sends the engine's warnings and errors (a damaged save, a failed flush) to `err`
 // while the command runs; the informational lines are left out of the shell.
 class LogToStream {
-  public:
+public:
     explicit LogToStream(std::ostream& err)
         : previous_(log::set_sink([&err](log::Level level, std::string_view line) {
               if (level == log::Level::Info) return;
@@ -24,15 +26,13 @@ class LogToStream {
     LogToStream(const LogToStream&) = delete;
     LogToStream& operator=(const LogToStream&) = delete;
 
-  private:
+private:
     log::Sink previous_;
 };
 
-constexpr std::string_view kNoGameYet =
-    "the playable game comes with the front end; this build offers the subcommands (try --help)";
-
-int dispatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    if (args.empty()) throw UsageError(std::string(kNoGameYet));
+int dispatch(const std::vector<std::string>& args, const GamePlatform& platform, std::ostream& out,
+             std::ostream& err) {
+    if (args.empty() || is_game_option(args[0])) return run_game(args, platform, out, err);
     const std::string& first = args[0];
     if (first == "--help") {
         print_usage(out);
@@ -45,17 +45,17 @@ int dispatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
     const auto all = commands();
     auto command = std::find_if(all.begin(), all.end(), [&](const Command& c) { return c.name == first; });
     if (command != all.end()) return command->run(std::span(args).subspan(1), out, err);
-    if (is_game_option(first)) throw UsageError(first + ": " + std::string(kNoGameYet));
     if (first.starts_with("-")) throw UsageError("unknown option " + in_quotes(first) + " (try --help)");
     throw UsageError("unknown subcommand " + in_quotes(first) + " (try --help)");
 }
 
 }  // namespace
 
-int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+        const GamePlatform& platform) {
     LogToStream log_to_err(err);
     try {
-        return dispatch(args, out, err);
+        return dispatch(args, platform, out, err);
     } catch (const UsageError& e) {
         err << "gillbound: " << e.what() << "\n";
     } catch (const std::exception& e) {

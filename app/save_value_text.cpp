@@ -22,13 +22,20 @@ Number parse_number(std::string_view kind, std::string_view text) {
     return number;
 }
 
+}  // namespace
+
 std::string float_text(float value) {
     char buffer[32];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
     return std::string(buffer, result.ptr);
 }
 
-}  // namespace
+double float_as_shown(float value) {
+    const std::string text = float_text(value);
+    double widened = 0.0;
+    std::from_chars(text.data(), text.data() + text.size(), widened);
+    return widened;
+}
 
 SaveValue parse_save_value(std::string_view kind, std::string_view text) {
     if (kind == "int") return parse_number<int32_t>(kind, text);
@@ -58,11 +65,7 @@ std::string save_value_text(const SaveValue& value) {
 nlohmann::json save_value_json(const SaveValue& value) {
     nlohmann::json json{{"kind", kind_name(value)}};
     if (const float* f = std::get_if<float>(&value)) {
-        // Through the float's shortest text, so 45.2f shows as 45.2 and not as its double expansion.
-        const std::string text = float_text(*f);
-        double widened = 0.0;
-        std::from_chars(text.data(), text.data() + text.size(), widened);
-        json["value"] = widened;
+        json["value"] = float_as_shown(*f);
     } else {
         std::visit([&](const auto& v) { json["value"] = v; }, value);
     }

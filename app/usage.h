@@ -1,13 +1,10 @@
 #pragma once
-// The --help text: the game's options, then each subcommand's lines.
+// The --help text: the game's options, each subcommand's lines, then the script commands,
+// the queries, the keys and the autoplay modes.
 #include <ostream>
-#include <string_view>
 
 namespace gb::app {
 
 void print_usage(std::ostream& out);
-
-// True for the options of the playable game ("--headless", "--seed", ...).
-bool is_game_option(std::string_view arg);
 
 }  // namespace gb::app

@@ -21,7 +21,8 @@ void Engine::run_frame() {
     const float unscaled_dt = clock_.unscaled_delta_time();
     // 1. Platform events: service answers, then a scene load that is due.
     drain_posted_and_loads();
-    // 2. Input and UI dispatch (buttons, joystick, windows).
+    // 2. Input: desktop keys, then UI dispatch (buttons, joystick, windows).
+    keyboard_.dispatch();
     ui_.dispatch_input();
     // 3. Start of every component that has not started yet.
     run_pending_starts();

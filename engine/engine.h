@@ -17,6 +17,7 @@
 #include "engine/core/invoker.h"
 #include "engine/core/object.h"
 #include "engine/core/random.h"
+#include "engine/input/keyboard.h"
 #include "engine/physics/physics_world.h"
 #include "engine/platform/renderer.h"
 #include "engine/resources/resources.h"
@@ -55,6 +56,8 @@ public:
     PhysicsWorld& physics() { return physics_; }
     AnimatorSystem& animators() { return animators_; }
     UiSystem& ui() { return ui_; }
+    // Desktop keys, queued by the platform like pointer input.
+    Keyboard& keyboard() { return keyboard_; }
     CameraSystem& cameras() { return cameras_; }
     AudioSystem& audio() { return audio_; }
     SaveStore& save() { return *save_; }
@@ -115,6 +118,7 @@ private:
     PhysicsWorld physics_;
     AnimatorSystem animators_;
     UiSystem ui_;
+    Keyboard keyboard_;
     CameraSystem cameras_;
     AudioSystem audio_;
     Renderer* renderer_ = nullptr;

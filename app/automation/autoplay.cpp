@@ -1,0 +1,34 @@
+#include "app/automation/autoplay.h"
+
+#include <algorithm>
+#include <array>
+
+#include "app/usage_error.h"
+
+namespace gb::app {
+
+std::span<const AutoplayMode> autoplay_modes() {
+    // One row per mode, in the order --help lists them. The players of the fishing loop and
+    // of the story join when those parts of the game exist.
+    static const std::array<AutoplayMode, 0> kModes = {};
+    return kModes;
+}
+
+const AutoplayMode* find_autoplay_mode(std::string_view name) {
+    const auto modes = autoplay_modes();
+    const auto it =
+        std::find_if(modes.begin(), modes.end(), [&](const AutoplayMode& m) { return m.name == name; });
+    return it == modes.end() ? nullptr : &*it;
+}
+
+std::string unknown_autoplay_mode(std::string_view name) {
+    std::string offered;
+    for (const AutoplayMode& mode : autoplay_modes()) {
+        if (!offered.empty()) offered += ", ";
+        offered += mode.name;
+    }
+    return "unknown autoplay mode " + in_quotes(name) + " (this build offers " +
+           (offered.empty() ? std::string("none yet") : offered) + ")";
+}
+
+}  // namespace gb::app

@@ -1,0 +1,146 @@
+#include "app/automation/input_actions.h"
+
+#include <algorithm>
+
+#include "app/automation/scene_lookup.h"
+#include "app/game_session.h"
+#include "app/usage_error.h"
+#include "engine/engine.h"
+#include "engine/ui/button.h"
+#include "engine/ui/joystick.h"
+#include "engine/ui/rect_math.h"
+#include "engine/ui/ui_tree.h"
+
+namespace gb::app {
+namespace {
+
+// Automation acts as the primary pointer: the mouse, or the first finger.
+constexpr int kFinger = 0;
+
+void pointer(GameSession& session, PointerPhase phase, Vec2 canvas_point) {
+    UiSystem& ui = session.engine().ui();
+    ui.push_pointer({kFinger, phase, ui.canvas_to_screen(canvas_point)});
+}
+
+// How close a candidate came to being pressable, to explain the nearest miss.
+int closeness(PressStatus status) {
+    switch (status) {
+        case PressStatus::Reachable:
+            return 3;
+        case PressStatus::Covered:
+            return 2;
+        case PressStatus::NotInteractable:
+            return 1;
+        case PressStatus::NotVisible:
+            break;
+    }
+    return 0;
+}
+
+std::string why_not(std::string_view handler, const std::vector<PressCandidate>& candidates) {
+    if (candidates.empty()) return "no visible button is bound to " + std::string(handler);
+    const auto best = std::max_element(
+        candidates.begin(), candidates.end(),
+        [](const auto& a, const auto& b) { return closeness(a.status) < closeness(b.status); });
+    const std::string button = "the button " + in_quotes(object_path(best->button->object()));
+    switch (best->status) {
+        case PressStatus::NotVisible:
+            return button + " is not on screen";
+        case PressStatus::NotInteractable:
+            return button + " is not interactable";
+        case PressStatus::Covered:
+            return button + " is covered by " +
+                   (best->blocker ? in_quotes(object_path(*best->blocker))
+                                  : std::string("nothing that takes presses"));
+        case PressStatus::Reachable:
+            break;
+    }
+    return std::to_string(candidates.size()) + " buttons bound to " + std::string(handler) +
+           " can be pressed";
+}
+
+// The one reachable candidate; nothing when there is none, or more than one.
+std::optional<Vec2> pressable(const std::vector<PressCandidate>& candidates) {
+    std::optional<Vec2> found;
+    for (const PressCandidate& c : candidates) {
+        if (c.status != PressStatus::Reachable) continue;
+        if (found) return std::nullopt;
+        found = c.canvas_point;
+    }
+    return found;
+}
+
+// A point of the stick's rectangle where a press would grab it: its centre, else the
+// first of a grid across it that no other UI covers.
+std::optional<Vec2> grab_point(Engine& engine, const Joystick& stick) {
+    const UiRect area = canvas_rect(stick.object());
+    std::vector<Vec2> points = {area.centre()};
+    constexpr int kGrid = 5;
+    for (int row = 0; row < kGrid; ++row) {
+        for (int column = 0; column < kGrid; ++column) {
+            const float fx = (static_cast<float>(column) + 0.5f) / kGrid;
+            const float fy = (static_cast<float>(row) + 0.5f) / kGrid;
+            points.push_back({lerp(area.x_min, area.x_max, fx), lerp(area.y_min, area.y_max, fy)});
+        }
+    }
+    for (const Vec2 p : points) {
+        if (stick.accepts(p) && !engine.ui().hit_test(p)) return p;
+    }
+    return std::nullopt;
+}
+
+Joystick* visible_stick(Engine& engine) {
+    for (const UiNode& node : engine.ui().nodes()) {
+        auto* stick = node.object->get_component<Joystick>();
+        if (stick && stick->is_active_and_enabled()) return stick;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void tap(GameSession& session, Vec2 canvas_point) {
+    pointer(session, PointerPhase::Down, canvas_point);
+    session.step();
+    pointer(session, PointerPhase::Up, canvas_point);
+    session.step();
+}
+
+Failure press(GameSession& session, std::string_view handler, double timeout) {
+    const double deadline = session.engine().clock().unscaled_time() + timeout;
+    for (;;) {
+        const auto candidates = session.engine().ui().press_candidates(handler);
+        if (const std::optional<Vec2> point = pressable(candidates)) {
+            tap(session, *point);
+            return std::nullopt;
+        }
+        if (session.engine().clock().unscaled_time() >= deadline || session.quit_requested())
+            return why_not(handler, candidates);
+        session.step();
+    }
+}
+
+Failure hold_stick(GameSession& session, Vec2 deflection, double seconds) {
+    Engine& engine = session.engine();
+    Joystick* stick = visible_stick(engine);
+    if (!stick) return "no on-screen stick is visible";
+    const std::optional<Vec2> grab = grab_point(engine, *stick);
+    if (!grab)
+        return "the on-screen stick " + in_quotes(object_path(stick->object())) +
+               " is covered or already held";
+    pointer(session, PointerPhase::Down, *grab);
+    pointer(session, PointerPhase::Move, *grab + deflection * stick->radius());
+    session.run_seconds(seconds);
+    pointer(session, PointerPhase::Up, *grab + deflection * stick->radius());
+    session.step();
+    return std::nullopt;
+}
+
+void hold_key(GameSession& session, Key key, std::optional<double> seconds) {
+    session.key_event(key, true);
+    session.run_frames(seconds ? std::max<int64_t>(1, frames_in(*seconds)) : 1);
+    session.key_event(key, false);
+    session.step();
+}
+
+}  // namespace gb::app

@@ -1,0 +1,30 @@
+#pragma once
+// What a player's hands do, done through the same input path a touch or a key takes:
+// pointer events queued on the UI, keys queued on the session. Each action ends with its
+// release dispatched, so the next command sees what it caused.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/math.h"
+#include "engine/input/keyboard.h"
+
+namespace gb::app {
+
+class GameSession;
+
+// Why an action could not be done; nothing when it was.
+using Failure = std::optional<std::string>;
+
+// A press and, a frame later, a release at a canvas point.
+void tap(GameSession& session, Vec2 canvas_point);
+// Taps the centre of the one button bound to `handler` that a tap would click, first
+// running the game up to `timeout` seconds until there is one.
+Failure press(GameSession& session, std::string_view handler, double timeout);
+// Grabs the on-screen stick where nothing else takes the press, holds it at `deflection`
+// for `seconds`, then lets go.
+Failure hold_stick(GameSession& session, Vec2 deflection, double seconds);
+// Holds a desktop key for `seconds` (none: one frame).
+void hold_key(GameSession& session, Key key, std::optional<double> seconds);
+
+}  // namespace gb::app

@@ -1,0 +1,16 @@
+#include "app/automation/generic_queries.h"
+#include "app/automation/query_registry.h"
+
+namespace gb::app {
+
+const QueryRegistry& queries() {
+    // One call per part of the game that answers queries, in the order --help lists them.
+    static const QueryRegistry registry = [] {
+        QueryRegistry r;
+        add_generic_queries(r);
+        return r;
+    }();
+    return registry;
+}
+
+}  // namespace gb::app
