@@ -24,7 +24,7 @@ private:
 
 SdlAudio::SdlAudio(ClipLookup clips, int sample_rate) : clips_(std::move(clips)) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        log::info(std::string("no sound device, playing silently: ") + SDL_GetError());
+        log::warning(std::string("no sound device, the game plays silently: ") + SDL_GetError());
         return;
     }
     SDL_AudioSpec wanted{};
@@ -37,7 +37,7 @@ SdlAudio::SdlAudio(ClipLookup clips, int sample_rate) : clips_(std::move(clips))
     // No allowed changes: SDL converts our mono floats to whatever the hardware takes.
     device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
     if (device_ == 0) {
-        log::info(std::string("no sound device, playing silently: ") + SDL_GetError());
+        log::warning(std::string("no sound device, the game plays silently: ") + SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
@@ -58,7 +58,10 @@ void SDLCALL SdlAudio::fill(void* self, Uint8* stream, int bytes) {
 
 void SdlAudio::start_voice(const VoiceStart& start) {
     const std::span<const float> samples = clips_(start.clip);
-    if (samples.empty()) log::warning("no sound named " + std::string(start.clip));
+    if (samples.empty() && !reported_missing_.contains(start.clip)) {
+        reported_missing_.emplace(start.clip);
+        log::warning("no sound named " + std::string(start.clip));
+    }
     Lock lock(device_);
     mixer_.start(start.voice, samples, start.volume, start.loop);
 }

@@ -6,7 +6,9 @@
 #include <SDL.h>
 
 #include <functional>
+#include <set>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "engine/audio/audio_backend.h"
@@ -40,6 +42,7 @@ private:
     ClipLookup clips_;
     SDL_AudioDeviceID device_ = 0;
     Mixer mixer_;
+    std::set<std::string, std::less<>> reported_missing_;
 };
 
 }  // namespace gb::sdl
