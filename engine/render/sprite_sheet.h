@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/anim/animation_clip.h"  // AnimationEvent: one definition for sheets and clips
+#include "engine/anim/animation_clip.h"
 #include "engine/render/palette.h"
 
 namespace gb {
@@ -43,7 +43,7 @@ struct SpriteAnimation {
     std::vector<std::string> frames;  // full sprite names, "sheet/frame"
     float frame_time = 0.0f;          // seconds per frame
     bool loop = false;
-    std::vector<AnimationEvent> events;  // in frame order
+    std::vector<AnimationEvent> events;  // in frame order; the animators' event type
 };
 
 struct SpriteSheet {
