@@ -37,11 +37,11 @@ void GameSession::start() {
     e.services().install<DeviceServices>(std::make_unique<LocalDevice>(
         DeviceSettings{settings_.language, GB_VERSION, front_end_.link_opener()}));
     if (register_scenes_) register_scenes_(e);
+    if (!e.has_scene(settings_.first_scene))
+        throw UsageError("this build has no scene " + in_quotes(settings_.first_scene));
     e.load_scene(settings_.first_scene);
     step();
-    if (e.scene_name() != settings_.first_scene) {
-        throw UsageError("this build has no scene " + in_quotes(settings_.first_scene));
-    }
+    started_ = true;
 }
 
 void GameSession::step() {
@@ -67,11 +67,12 @@ bool GameSession::quit() {
     quit_requested_ = true;
     // The scene goes first: what its components write as they are torn down is saved too.
     engine_.reset();
-    return flush_stores();
+    // A game that never started has nothing to save, and must not write over what is on disk.
+    return !started_ || flush_stores();
 }
 
 void GameSession::request_quit() {
-    if (quit_requested_) return;
+    if (quit_requested_ || !started_) return;
     quit_requested_ = true;
     // Saved at once: a platform that closes the window may not give us another frame.
     flush_stores();
@@ -79,7 +80,7 @@ void GameSession::request_quit() {
 
 void GameSession::set_in_background(bool in_background) {
     // An app in the background may be killed without notice.
-    if (in_background) flush_stores();
+    if (in_background && started_) flush_stores();
 }
 
 void GameSession::key_event(Key key, bool down) {

@@ -51,8 +51,8 @@ public:
 
     // The window closed or the game asked to stop.
     bool quit_requested() const { return quit_requested_; }
-    // Tears the scene down (its last writes count) and flushes both stores; false when
-    // a flush failed, which the log has told. Later calls do nothing and return true.
+    // Tears the scene down (its last writes count) and flushes both stores if the game
+    // started; false when a flush failed, which the log has told. Later calls do nothing.
     bool quit();
     // Flushes both stores now; false when either failed.
     bool flush_stores();
@@ -78,6 +78,7 @@ private:
     SaveStore preferences_;
     SoundLog sounds_;
     std::unique_ptr<Engine> engine_;
+    bool started_ = false;  // the first scene is up
     bool quit_requested_ = false;
     bool quit_ = false;
 };

@@ -74,6 +74,7 @@ public:
 
     // Scenes are made by builder functions registered under their name.
     void register_scene(std::string name, SceneBuilder builder);
+    bool has_scene(std::string_view name) const { return builders_.find(name) != builders_.end(); }
     // Replaces the scene at the start of the next frame.
     void load_scene(std::string name);
     // Replaces the scene a couple of frames later; the returned progress turns done then.

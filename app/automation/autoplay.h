@@ -14,7 +14,8 @@ class GameSession;
 struct AutoplayMode {
     std::string_view name;
     std::string_view usage;  // its line of --help
-    // Gets the mode's options; 0 when it reached its goal, 1 when it could not, 2 for bad options.
+    // Gets the mode's options; 0 when it reached its goal, 1 when it could not. UsageError
+    // for options it does not take.
     int (*run)(GameSession& session, std::span<const std::string> options, std::ostream& out);
 };
 

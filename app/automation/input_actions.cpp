@@ -107,15 +107,15 @@ void tap(GameSession& session, Vec2 canvas_point) {
 }
 
 Failure press(GameSession& session, std::string_view handler, double timeout) {
-    const double deadline = session.engine().clock().unscaled_time() + timeout;
-    for (;;) {
+    // Timed in frames, so a paused game (time scale 0) still times out.
+    const int64_t frames = frames_in(timeout);
+    for (int64_t i = 0;; ++i) {
         const auto candidates = session.engine().ui().press_candidates(handler);
         if (const std::optional<Vec2> point = pressable(candidates)) {
             tap(session, *point);
             return std::nullopt;
         }
-        if (session.engine().clock().unscaled_time() >= deadline || session.quit_requested())
-            return why_not(handler, candidates);
+        if (i >= frames || session.quit_requested()) return why_not(handler, candidates);
         session.step();
     }
 }

@@ -101,10 +101,12 @@ public:
         return {};
     }
     Outcome operator()(const AutoplayCommand& c) {
-        const int status = find_autoplay_mode(c.mode)->run(session_, c.options, out_);
-        if (status == kExitOk) return {};
-        if (status == kExitFailed) return failed("autoplay " + c.mode + " did not reach its goal");
-        throw error("autoplay " + c.mode + ": bad mode options");
+        try {
+            if (find_autoplay_mode(c.mode)->run(session_, c.options, out_) == kExitOk) return {};
+        } catch (const UsageError& e) {
+            throw error(e.what());
+        }
+        return failed("autoplay " + c.mode + " did not reach its goal");
     }
 
 private:

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/app/run_cli.h"
+#include "tests/support/temp_folder.h"
 
 namespace gb {
 namespace {
@@ -10,16 +11,38 @@ using test::run_cli;
 using ::testing::HasSubstr;
 using ::testing::MatchesRegex;
 
-TEST(Cli, HelpListsTheSubcommandsAndMarksWhatComesWithTheFrontEnd) {
+TEST(Cli, HelpListsTheOptionsSubcommandsScriptCommandsQueriesAndKeys) {
     const auto result = run_cli({"--help"});
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.err, "");
-    for (const char* line : {"gillbound save dump", "gillbound save get KEY", "gillbound save set KEY",
-                             "gillbound save delete-all", "--data-dir DIR", "--version"}) {
+    for (const char* line : {"gillbound save dump",
+                             "gillbound save get KEY",
+                             "gillbound save set KEY",
+                             "gillbound save delete-all",
+                             "--data-dir DIR",
+                             "--version",
+                             "--headless",
+                             "--script FILE",
+                             "--autoplay MODE",
+                             "--seed N",
+                             "--scene Title|Game",
+                             "--lang ja|en",
+                             "press HANDLER [TIMEOUT]",
+                             "until QUERY OP VALUE [TIMEOUT]",
+                             "save.KEY",
+                             "scene",
+                             "text.NAME",
+                             "visible.NAME",
+                             "pos.NAME.x, pos.NAME.y",
+                             "window.NAME",
+                             "time.scale",
+                             "se.last",
+                             "se.count.NAME",
+                             "bgm",
+                             "Left Right Up Down W A S D Space Enter Escape F11 F12"}) {
         EXPECT_THAT(result.out, HasSubstr(line));
     }
-    EXPECT_THAT(result.out, MatchesRegex("(.|\n)*--headless[^\n]*\\*\n(.|\n)*"));
-    EXPECT_THAT(result.out, HasSubstr("* comes with the front end"));
+    EXPECT_THAT(result.out, ::testing::Not(HasSubstr("comes with the front end")));
 }
 
 TEST(Cli, VersionPrintsTheProgramAndItsVersion) {
@@ -28,19 +51,41 @@ TEST(Cli, VersionPrintsTheProgramAndItsVersion) {
     EXPECT_THAT(result.out, MatchesRegex("gillbound [0-9]+\\.[0-9]+\\.[0-9]+\n"));
 }
 
-TEST(Cli, WhatThisBuildCannotDoIsAUsageErrorOnOneLine) {
-    const std::vector<std::vector<std::string>> cases = {
-        {}, {"--headless"}, {"--seed", "5"}, {"bogus"}, {"--bogus"}, {"-x"},
+TEST(Cli, ABadCommandLineIsAUsageErrorOnOneLine) {
+    test::TempFolder folder;
+    const std::string data = folder.path().string();
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;
     };
-    for (const auto& args : cases) {
-        const auto result = run_cli(args);
-        const std::string shown = args.empty() ? "<no arguments>" : args[0];
+    const Case cases[] = {
+        {{}, "the windowed game needs the SDL front end"},
+        {{"--seed", "5"}, "the windowed game needs the SDL front end"},
+        {{"--headless"}, "--headless needs --script or --autoplay"},
+        {{"--headless", "--seed", "-3", "--script", "x"}, "--seed takes a whole number"},
+        {{"--headless", "--seed", "99999999999999999999", "--script", "x"}, "--seed takes a whole number"},
+        {{"--headless", "--seed"}, "--seed needs a value"},
+        {{"--headless", "--script", ""}, "--script needs a value"},
+        {{"--scene", "Shop"}, "--scene takes Title|Game, not \"Shop\""},
+        {{"--lang", "0"}, "--lang takes ja|en, not \"0\""},
+        {{"--headless", "--bogus"}, "unknown option \"--bogus\""},
+        {{"--headless", "stray"}, "unexpected argument \"stray\""},
+        {{"--headless", "--script", "s.txt", "--autoplay", "fish"},
+         "--script and --autoplay do not go together"},
+        {{"--headless", "--autoplay", "fish", "--catches", "2", "--data-dir", data},
+         "unknown autoplay mode \"fish\" (this build offers none yet)"},
+        {{"bogus"}, "unknown subcommand \"bogus\""},
+        {{"--bogus"}, "unknown option \"--bogus\""},
+        {{"-x"}, "unknown option \"-x\""},
+    };
+    for (const Case& c : cases) {
+        const auto result = run_cli(c.args);
+        const std::string shown = c.args.empty() ? "<no arguments>" : c.args.back();
         EXPECT_EQ(result.status, 2) << shown;
         EXPECT_EQ(result.out, "") << shown;
         EXPECT_THAT(result.err, MatchesRegex("gillbound: [^\n]+\n")) << shown;
+        EXPECT_THAT(result.err, HasSubstr(c.message)) << shown;
     }
-    EXPECT_THAT(run_cli({"--headless"}).err, HasSubstr("front end"));
-    EXPECT_THAT(run_cli({"bogus"}).err, HasSubstr("unknown subcommand \"bogus\""));
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ using ::testing::HasSubstr;
 using ::testing::MatchesRegex;
 
 class SaveCommand : public ::testing::Test {
-  protected:
+protected:
     // save --data-dir <the test's data folder> `args`
     CliResult save(std::vector<std::string> args) {
         args.insert(args.begin(), {"save", "--data-dir", data_.string()});

@@ -31,15 +31,20 @@ TEST(TextCommand, PrintsTheTextAsTheGameLooksItUp) {
         EXPECT_EQ(result.out, c.out) << c.args[1];
     }
     // With --messages the same key is found in the message table.
-    const auto message = run_cli({"text", "SPECIALPP_SHOP", "--messages", "--lang", "1", "--content", content});
+    const auto message =
+        run_cli({"text", "SPECIALPP_SHOP", "--messages", "--lang", "1", "--content", content});
     EXPECT_EQ(message.status, 0);
     EXPECT_NE(message.out, "SPECIALPP_SHOP\n");
 }
 
 TEST(TextCommand, UsageErrorsExitTwoWithOneLine) {
-    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-             {"text"}, {"text", "A", "B"}, {"text", "A", "--lang", "2"}, {"text", "A", "--lang", "en"},
-             {"text", "A", "--lang"}, {"text", "A", "--bogus"}}) {
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{"text"},
+                                               {"text", "A", "B"},
+                                               {"text", "A", "--lang", "2"},
+                                               {"text", "A", "--lang", "en"},
+                                               {"text", "A", "--lang"},
+                                               {"text", "A", "--bogus"}}) {
         const auto result = run_cli(args);
         EXPECT_EQ(result.status, 2) << args.back();
         EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
