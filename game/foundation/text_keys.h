@@ -10,6 +10,7 @@ namespace gb::game {
 #define GB_EN_STR_KEY_UI(X)         \
     X(GAME_TITLE, 0)                \
     X(LBL_TAP_TO_START, 1)          \
+    X(LBL_SKIN, 2)                  \
     X(LBL_CONTUCT, 3)               \
     X(LBL_NET_ERROR, 4)             \
     X(LBL_NET_RETRY, 5)             \

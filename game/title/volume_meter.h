@@ -1,0 +1,30 @@
+#pragma once
+// A volume setting shown as a row of meter images: image i is lit while i < step. The step
+// runs from 0 to the number of images. Shared by the settings windows.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace gb {
+class Image;
+}
+
+namespace gb::game {
+
+struct VolumeMeter {
+    static constexpr gb::Color ON_COLOR{0.0f, 0.674f, 1.0f, 1.0f};
+    static constexpr gb::Color OFF_COLOR{0.5f, 0.5f, 0.5f, 1.0f};
+
+    // Lights every image below the step and dims the rest.
+    static void Show(const std::vector<gb::Image*>& meters, int step);
+    // One step up (at most the number of images), lighting the image below the new step.
+    static int Raise(const std::vector<gb::Image*>& meters, int step);
+    // One step down (at least 0), dimming the image at the new step.
+    static int Lower(const std::vector<gb::Image*>& meters, int step);
+    // "BGM : 3".
+    static std::string Label(std::string_view prefix, int step);
+};
+
+}  // namespace gb::game
