@@ -2,10 +2,12 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "engine/audio/synth/pcm.h"
 #include "engine/core/log.h"
 #include "engine/engine.h"
+#include "platform/sdl/png_file.h"
 
 namespace gb::sdl {
 namespace {
@@ -78,6 +80,9 @@ std::function<void(const std::string&)> SdlFrontEnd::link_opener() {
 
 void SdlFrontEnd::fit_to_window(Engine& engine) {
     int drawable_w = 0, drawable_h = 0, window_w = 0, window_h = 0;
+    // A size change that came before the renderer existed (a window made full screen) never
+    // reached SDL's own viewport: set it to the whole drawable ourselves.
+    SDL_RenderSetViewport(renderer_, nullptr);
     SDL_GetRendererOutputSize(renderer_, &drawable_w, &drawable_h);
     SDL_GetWindowSize(window_, &window_w, &window_h);
     space_.area = fit_letterbox(drawable_w, drawable_h);
@@ -115,6 +120,11 @@ void SdlFrontEnd::poll_events(FrontEndHost& host) {
 
 void SdlFrontEnd::present(Engine& engine) {
     if (!pacer_.frame_done(now_micros())) return;  // behind real time: the next frame runs unseen
+    int drawable_w = 0, drawable_h = 0;
+    SDL_GetRendererOutputSize(renderer_, &drawable_w, &drawable_h);
+    if (drawable_w != static_cast<int>(space_.drawable_size.x) ||
+        drawable_h != static_cast<int>(space_.drawable_size.y))
+        fit_to_window(engine);
     stats_ = scene_->draw(engine, space_.area);
     const double frame_ms = millis_since(work_started_);
     SDL_RenderPresent(renderer_);
@@ -143,8 +153,18 @@ void SdlFrontEnd::report_stats(double frame_ms) {
     stat_frame_ms_ = stat_worst_ms_ = stat_render_ms_ = 0.0;
 }
 
+// What the window shows, bars included: the frame is drawn again and read back before
+// it is shown (the next present draws over it anyway).
 bool SdlFrontEnd::take_screenshot(Engine& engine, const std::filesystem::path& file, std::string& problem) {
-    return shooter_.shoot(engine, file, problem);
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    std::vector<uint8_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+    scene_->draw(engine, space_.area);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), width * 4) != 0) {
+        problem = std::string("cannot read the window back: ") + SDL_GetError();
+        return false;
+    }
+    return write_png(file, width, height, pixels.data(), width * 4, problem);
 }
 
 void SdlFrontEnd::toggle_fullscreen() {

@@ -11,7 +11,6 @@
 
 #include "platform/front_end.h"
 #include "platform/sdl/frame_pacer.h"
-#include "platform/sdl/offscreen_shooter.h"
 #include "platform/sdl/render_assets.h"
 #include "platform/sdl/scene_renderer.h"
 #include "platform/sdl/sdl_audio.h"
@@ -66,7 +65,6 @@ private:
     SdlInput input_;
     InputSpace space_;
     FramePacer pacer_;
-    OffscreenShooter shooter_;
     FrameStats stats_;
     Uint64 work_started_ = 0;
     bool in_background_ = false;
