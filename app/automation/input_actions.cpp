@@ -55,8 +55,11 @@ std::string why_not(std::string_view handler, const std::vector<PressCandidate>&
         case PressStatus::Reachable:
             break;
     }
-    return std::to_string(candidates.size()) + " buttons bound to " + std::string(handler) +
-           " can be pressed";
+    const auto reachable = std::count_if(candidates.begin(), candidates.end(), [](const PressCandidate& c) {
+        return c.status == PressStatus::Reachable;
+    });
+    return std::to_string(reachable) + " buttons bound to " + std::string(handler) +
+           " can be pressed; press needs exactly one";
 }
 
 // The one reachable candidate; nothing when there is none, or more than one.

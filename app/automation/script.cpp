@@ -91,7 +91,7 @@ ScriptAction autoplay(Words w) {
     return AutoplayCommand{w[0], std::vector<std::string>(w.begin() + 1, w.end())};
 }
 
-struct CommandSpec {
+struct CommandForm {
     std::string_view name;
     std::string_view operands;  // as a message shows them
     size_t min_words;
@@ -102,30 +102,30 @@ struct CommandSpec {
 constexpr size_t kAny = static_cast<size_t>(-1);
 
 constexpr std::array kCommands = {
-    CommandSpec{"wait", "S", 1, 1, wait},
-    CommandSpec{"press", "HANDLER [TIMEOUT]", 1, 2, press},
-    CommandSpec{"tap", "X Y", 2, 2, tap},
-    CommandSpec{"stick", "DX DY S", 3, 3, stick},
-    CommandSpec{"key", "NAME [S]", 1, 2, key},
-    CommandSpec{"until", "QUERY OP VALUE [TIMEOUT]", 3, 4, until},
-    CommandSpec{"expect", "QUERY OP VALUE", 3, 3, expect},
-    CommandSpec{"save-set", "KEY KIND VALUE", 3, 3, save_set},
-    CommandSpec{"dump", "[FILE]", 0, 1, dump},
-    CommandSpec{"screenshot", "FILE", 1, 1, screenshot},
-    CommandSpec{"autoplay", "MODE [MODE OPTIONS]", 1, kAny, autoplay},
+    CommandForm{"wait", "S", 1, 1, wait},
+    CommandForm{"press", "HANDLER [TIMEOUT]", 1, 2, press},
+    CommandForm{"tap", "X Y", 2, 2, tap},
+    CommandForm{"stick", "DX DY S", 3, 3, stick},
+    CommandForm{"key", "NAME [S]", 1, 2, key},
+    CommandForm{"until", "QUERY OP VALUE [TIMEOUT]", 3, 4, until},
+    CommandForm{"expect", "QUERY OP VALUE", 3, 3, expect},
+    CommandForm{"save-set", "KEY KIND VALUE", 3, 3, save_set},
+    CommandForm{"dump", "[FILE]", 0, 1, dump},
+    CommandForm{"screenshot", "FILE", 1, 1, screenshot},
+    CommandForm{"autoplay", "MODE [MODE OPTIONS]", 1, kAny, autoplay},
 };
 
 ScriptAction parse_command(Words words) {
-    const auto spec = std::find_if(kCommands.begin(), kCommands.end(),
-                                   [&](const CommandSpec& c) { return c.name == words[0]; });
-    if (spec == kCommands.end()) throw BadCommand{"unknown command " + in_quotes(words[0])};
+    const auto form = std::find_if(kCommands.begin(), kCommands.end(),
+                                   [&](const CommandForm& c) { return c.name == words[0]; });
+    if (form == kCommands.end()) throw BadCommand{"unknown command " + in_quotes(words[0])};
     const Words operands = words.subspan(1);
-    if (operands.size() < spec->min_words || operands.size() > spec->max_words) {
-        std::string message = std::string(spec->name) + " takes " + std::string(spec->operands);
-        if (operands.size() > spec->max_words) message += " (strings with blanks go in double quotes)";
+    if (operands.size() < form->min_words || operands.size() > form->max_words) {
+        std::string message = std::string(form->name) + " takes " + std::string(form->operands);
+        if (operands.size() > form->max_words) message += " (strings with blanks go in double quotes)";
         throw BadCommand{message};
     }
-    return spec->parse(operands);
+    return form->parse(operands);
 }
 
 bool is_blank(char c) {

@@ -26,6 +26,7 @@
 #include "game/title/sprite_mng.h"
 #include "game/title/title_config_window.h"
 #include "game/title/title_manager.h"
+#include "game/ui_anim/ani_title_cloud.h"
 
 namespace gb::game {
 namespace {
@@ -33,6 +34,9 @@ namespace {
 constexpr int TITLE_CANVAS_ORDER = 0;
 constexpr int WINDOW_CANVAS_ORDER = 10;
 constexpr int COVER_CANVAS_ORDER = 100;
+// Canvas x where a cloud leaves the screen, and the first pass of the on-screen cloud.
+constexpr float CLOUD_END_X = 700.0f;
+constexpr float CLOUD_FIRST_PASS_SECONDS = 45.0f;
 
 template <class E>
 std::vector<std::string> ClipNames(E num) {
@@ -131,8 +135,12 @@ private:
     void BuildTitleScreen() {
         gb::Object* screen = title_canvas_;
         layout_.Panel(engine_, "Background", screen);
-        layout_.Panel(engine_, "Cloud0", screen);
-        layout_.Panel(engine_, "Cloud1", screen);
+        // The clouds drift right for ever; the second starts off screen so they keep apart.
+        auto& clouds = screen->add_component<AniTitleCloud>();
+        clouds.m_Cloud1 = &layout_.Panel(engine_, "Cloud0", screen).object();
+        clouds.m_Cloud2 = &layout_.Panel(engine_, "Cloud1", screen).object();
+        clouds.m_MoveX = CLOUD_END_X;
+        clouds.m_Speed = CLOUD_FIRST_PASS_SECONDS;
         title_->m_Title = {&layout_.Panel(engine_, "Logo_JP", screen).object(),
                            &layout_.Panel(engine_, "Logo_EN", screen).object()};
 

@@ -81,6 +81,11 @@ void TitleManager::OnEnable() {
     PUB_Locarize(lang);
 }
 
+// The audio manager is made before the title manager, so its volumes are read by now.
+void TitleManager::Start() {
+    if (m_Audio && m_TitleBGM != EN_BGM::E00_NULL) m_Audio->PUB_PlayBGM(m_TitleBGM, 1.0f);
+}
+
 void TitleManager::OnDestroy() {
     if (m_LogFiltered) log::set_sink(std::move(m_PreviousLogSink));
     m_LogFiltered = false;

@@ -11,6 +11,7 @@
 #include "engine/core/log.h"
 #include "engine/services/answer.h"
 #include "engine/services/game_backend.h"
+#include "game/foundation/sound_ids.h"
 #include "game/title/contact_links.h"
 
 namespace gb {
@@ -43,6 +44,7 @@ public:
 
     void Awake() override;
     void OnEnable() override;
+    void Start() override;
     void OnDestroy() override;
 
     void PUB_GameStart();
@@ -55,6 +57,8 @@ public:
     // Scene values and links.
     bool m_DebugLog = true;
     AudioManager* m_Audio = nullptr;
+    // The tune of the title screen; it starts with the scene.
+    EN_BGM m_TitleBGM = EN_BGM::E01_AM_MAP;
     gb::CanvasGroup* m_LoadImg = nullptr;
     gb::Image* m_FadeImg = nullptr;
     std::vector<gb::Object*> m_Title;  // one logo per language

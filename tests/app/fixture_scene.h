@@ -30,6 +30,7 @@ public:
         bind_method("BTN_Plus", [this] { BTN_Plus(); });
         bind_method("BTN_Locked", [] {});
         bind_method("BTN_Hidden", [] {});
+        bind_method("BTN_Twin", [] {});
         bind_method("BTN_Late", [this] { engine().save().set_bool("lateTapped", true); });
         bind_method("ShowLate", [this] { late->set_active(true); });
         bind_method("BTN_Music", [this] { audio->PUB_PlayBGM(game::EN_BGM::E02_PM_MAP, 1.0f); });
@@ -121,6 +122,9 @@ inline void build_fixture_scene(Engine& e) {
     logic.luck = &fixture_label(e, "Luck", {540, 1500}, &canvas, "");
     fixture_button(e, "Plus", {300, 1200}, &canvas, logic, "BTN_Plus");
     fixture_button(e, "Music", {780, 1400}, &canvas, logic, "BTN_Music");
+    // Two buttons with one handler: a press cannot tell which is meant.
+    fixture_button(e, "TwinA", {150, 800}, &canvas, logic, "BTN_Twin");
+    fixture_button(e, "TwinB", {450, 800}, &canvas, logic, "BTN_Twin");
     fixture_button(e, "Locked", {780, 1200}, &canvas, logic, "BTN_Locked").set_interactable(false);
     fixture_button(e, "Hidden", {300, 1000}, &canvas, logic, "BTN_Hidden");
     fixture_box(e, "Cover", {300, 1000}, {300, 200}, &canvas).add_component<Image>();

@@ -103,6 +103,9 @@ TEST(HeadlessScript, AFailedCheckExitsOneNamingTheLineAndTheValueFound) {
         {"press FixtureLogic.BTN_Late\n",
          "1: press FixtureLogic.BTN_Late: failed: no visible button is bound to "
          "FixtureLogic.BTN_Late"},
+        {"press FixtureLogic.BTN_Twin\n",
+         "1: press FixtureLogic.BTN_Twin: failed: 2 buttons bound to "
+         "FixtureLogic.BTN_Twin can be pressed; press needs exactly one"},
         {"press Nobody.Home 0.1\n",
          "1: press Nobody.Home 0.1: failed: no visible button is bound to Nobody.Home"},
     };

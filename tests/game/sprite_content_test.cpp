@@ -60,6 +60,10 @@ TEST_F(SpriteContent, SizesFollowTheArtDirection) {
             EXPECT_EQ(frame->width, 16) << name;
             EXPECT_EQ(frame->height, 16) << name;
         }
+        if (name.rfind("fish/", 0) == 0) {  // one size, so every fish fits the book and the result alike
+            EXPECT_EQ(frame->width, 32) << name;
+            EXPECT_EQ(frame->height, 16) << name;
+        }
         if (name.rfind("hero/", 0) == 0) {  // parts of a character about 16 x 20
             EXPECT_LE(frame->width, 16) << name;
             EXPECT_LE(frame->height, 20) << name;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "game/title/contact_links.h"
@@ -26,6 +27,8 @@ TEST(TitleScene, TheShippedDataPlacesEveryElementAndEveryTitleButtonCanBePressed
         EXPECT_TRUE(title.Reachable(handler)) << handler;
     }
     EXPECT_EQ(title.engine.scene_name(), "Title");
+    // The daytime tune plays from the start of the title.
+    EXPECT_NE(std::find(title.sounds.clips.begin(), title.sounds.clips.end(), "E01_AM_MAP"), title.sounds.clips.end());
 }
 
 TEST(TitleScene, AMissingOrDamagedLayoutIsReportedAndTheSceneStillWorks) {
