@@ -5,6 +5,7 @@
 // texture holds every sprite and one every glyph, so a frame takes few draw calls.
 #include <SDL.h>
 
+#include <array>
 #include <memory>
 #include <set>
 #include <string>
@@ -13,6 +14,7 @@
 #include "engine/render/atlas.h"
 #include "engine/render/bitmap_font.h"
 #include "engine/render/sprite_library.h"
+#include "engine/world/tile_layer.h"
 #include "platform/sdl/geometry_batch.h"
 #include "platform/sdl/glyph_cache.h"
 #include "platform/sdl/letterbox.h"
@@ -22,9 +24,13 @@ class Camera;
 class ColorLook;
 class Engine;
 class Light2D;
+class SpriteRenderer;
+class TileLayer;
 }  // namespace gb
 
 namespace gb::sdl {
+
+struct WorldView;
 
 // UI art is drawn at six canvas units per art pixel (180 art pixels across the canvas).
 inline constexpr float kUiUnitsPerArtPixel = 6.0f;
@@ -57,6 +63,10 @@ public:
 private:
     // Sprites, lines and particles, then the light map and the colour looks over them.
     void draw_world(Engine& engine, const PixelRect& area, GeometryBatch& batch);
+    void draw_sprite(const SpriteRenderer& renderer, const WorldView& view, GeometryBatch& batch);
+    void draw_tiles(const TileLayer& layer, const WorldView& view, GeometryBatch& batch);
+    void add_picture(const SpriteView& picture, const std::array<SDL_FPoint, 4>& corners, TileCell flips,
+                     SDL_Color color, GeometryBatch& batch) const;
     void draw_light_map(const Camera& camera, const PixelRect& area, GeometryBatch& batch,
                         const std::vector<Light2D*>& lights);
     void draw_looks(const PixelRect& area, GeometryBatch& batch, const std::vector<ColorLook*>& looks);

@@ -14,6 +14,7 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/world/tile_layer.h"
 #include "platform/sdl/pixel_space.h"
 #include "platform/sdl/scene_renderer.h"
 
@@ -26,6 +27,7 @@ constexpr int kLightSegments = 32;
 
 struct WorldParts {
     std::vector<SpriteRenderer*> sprites;
+    std::vector<TileLayer*> tiles;
     std::vector<LineRenderer*> lines;
     std::vector<ParticleEmitter*> particles;
     std::vector<Light2D*> lights;
@@ -42,6 +44,7 @@ void collect(const Object& object, WorldParts& parts) {
     for (const auto& c : object.components()) {
         if (!c->enabled()) continue;
         keep_if(*c, parts.sprites);
+        keep_if(*c, parts.tiles);
         keep_if(*c, parts.lines);
         keep_if(*c, parts.particles);
         keep_if(*c, parts.lights);
@@ -64,22 +67,61 @@ int layer_rank(std::string_view layer) {
     return 3;  // between "Default" and "Foreground"
 }
 
-bool draws_before(const SpriteRenderer* a, const SpriteRenderer* b) {
-    const int rank_a = layer_rank(a->sorting_layer());
-    const int rank_b = layer_rank(b->sorting_layer());
+// A sprite or a whole tile layer, in the order the world is drawn.
+struct WorldPicture {
+    std::string_view sorting_layer;
+    int sorting_order;
+    SpriteRenderer* sprite;
+    TileLayer* tiles;
+};
+
+bool draws_before(const WorldPicture& a, const WorldPicture& b) {
+    const int rank_a = layer_rank(a.sorting_layer);
+    const int rank_b = layer_rank(b.sorting_layer);
     if (rank_a != rank_b) return rank_a < rank_b;
-    if (a->sorting_layer() != b->sorting_layer()) return a->sorting_layer() < b->sorting_layer();
-    return a->sorting_order() < b->sorting_order();
+    if (a.sorting_layer != b.sorting_layer) return a.sorting_layer < b.sorting_layer;
+    return a.sorting_order < b.sorting_order;
 }
 
-// World points to drawable pixels through the main camera.
-struct WorldView {
-    const Camera& camera;
-    PixelSpace space;
+std::vector<WorldPicture> pictures_in_order(const WorldParts& parts) {
+    std::vector<WorldPicture> pictures;
+    pictures.reserve(parts.sprites.size() + parts.tiles.size());
+    for (TileLayer* t : parts.tiles) {
+        if (t->visible()) pictures.push_back({t->sorting_layer(), t->sorting_order(), nullptr, t});
+    }
+    for (SpriteRenderer* r : parts.sprites) {
+        if (r->visible()) pictures.push_back({r->sorting_layer(), r->sorting_order(), r, nullptr});
+    }
+    std::stable_sort(pictures.begin(), pictures.end(), draws_before);
+    return pictures;
+}
 
-    SDL_FPoint at(Vec3 world) const { return space.from_screen(camera.world_to_screen(world, space.size())); }
-    float pixels_per_unit() const { return space.size().y / (2.0f * camera.ortho_size()); }
+// The cells of a layer the camera can see, as first and last column and row (inclusive).
+struct CellRange {
+    int first_column, last_column, first_row, last_row;
 };
+
+CellRange visible_cells(const TileLayer& layer, const Camera& camera, Vec2 screen) {
+    const Object& o = layer.object();
+    float min_x = 1e30f, max_x = -1e30f, min_y = 1e30f, max_y = -1e30f;
+    for (Vec2 corner : {Vec2{0, 0}, Vec2{screen.x, 0}, Vec2{0, screen.y}, screen}) {
+        const Vec3 local = o.inverse_transform_point(camera.screen_to_world(corner, screen));
+        min_x = std::min(min_x, local.x);
+        max_x = std::max(max_x, local.x);
+        min_y = std::min(min_y, local.y);
+        max_y = std::max(max_y, local.y);
+    }
+    const Vec2 size = layer.tile_size();
+    const Vec2 origin = layer.origin();
+    auto column = [&](float x) {
+        return std::clamp(static_cast<int>(std::floor((x - origin.x) / size.x)), -1, layer.columns());
+    };
+    auto row = [&](float y) {
+        return std::clamp(static_cast<int>(std::floor((origin.y - y) / size.y)), -1, layer.rows());
+    };
+    return {std::max(column(min_x), 0), std::min(column(max_x), layer.columns() - 1), std::max(row(max_y), 0),
+            std::min(row(min_y), layer.rows() - 1)};
+}
 
 SDL_Color faded(Color c, float alpha) {
     return to_sdl(Color{c.r, c.g, c.b, c.a * alpha});
@@ -123,37 +165,27 @@ void add_light(GeometryBatch& batch, SDL_FPoint centre, float inner, float outer
 
 }  // namespace
 
+// World points to drawable pixels through the main camera.
+struct WorldView {
+    const Camera& camera;
+    PixelSpace space;
+
+    SDL_FPoint at(Vec3 world) const { return space.from_screen(camera.world_to_screen(world, space.size())); }
+    float pixels_per_unit() const { return space.size().y / (2.0f * camera.ortho_size()); }
+};
+
 void SceneRenderer::draw_world(Engine& engine, const PixelRect& area, GeometryBatch& batch) {
     const Camera* camera = engine.cameras().main_camera();
     if (!camera) return;
     const WorldView view{*camera, {area}};
-    WorldParts parts = collect(engine);
-    std::stable_sort(parts.sprites.begin(), parts.sprites.end(), draws_before);
-
-    for (SpriteRenderer* renderer : parts.sprites) {
-        if (!renderer->visible()) continue;
-        const SpriteView picture = sprite(renderer->sprite());
-        if (!picture.rect) continue;
-        const SpriteFrame& frame = *picture.frame;
-        // Corners around the pivot in world units (the pivot is measured from the top left, y down).
-        const float left = -frame.pivot.x / kWorldPixelsPerUnit;
-        const float right = (static_cast<float>(frame.width) - frame.pivot.x) / kWorldPixelsPerUnit;
-        const float top = frame.pivot.y / kWorldPixelsPerUnit;
-        const float bottom = (frame.pivot.y - static_cast<float>(frame.height)) / kWorldPixelsPerUnit;
-        const float fx = renderer->flip_x() ? -1.0f : 1.0f;
-        const float fy = renderer->flip_y() ? -1.0f : 1.0f;
-        const Object& o = renderer->object();
-        auto corner = [&](float x, float y) { return view.at(o.transform_point({x * fx, y * fy, 0.0f})); };
-        const float u0 = static_cast<float>(picture.rect->x) / static_cast<float>(atlas_.width);
-        const float v0 = static_cast<float>(picture.rect->y) / static_cast<float>(atlas_.height);
-        const float u1 =
-            static_cast<float>(picture.rect->x + picture.rect->width) / static_cast<float>(atlas_.width);
-        const float v1 =
-            static_cast<float>(picture.rect->y + picture.rect->height) / static_cast<float>(atlas_.height);
-        batch.use(sprite_texture_, SDL_BLENDMODE_BLEND, view.space.whole());
-        batch.add({{corner(left, top), corner(right, top), corner(right, bottom), corner(left, bottom)},
-                   {{{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}}},
-                   to_sdl(renderer->color())});
+    const WorldParts parts = collect(engine);
+    batch.use(sprite_texture_, SDL_BLENDMODE_BLEND, view.space.whole());
+    for (const WorldPicture& picture : pictures_in_order(parts)) {
+        if (picture.sprite) {
+            draw_sprite(*picture.sprite, view, batch);
+        } else {
+            draw_tiles(*picture.tiles, view, batch);
+        }
     }
 
     upload_glyphs();
@@ -187,6 +219,63 @@ void SceneRenderer::draw_world(Engine& engine, const PixelRect& area, GeometryBa
     }
     draw_light_map(*camera, area, batch, parts.lights);
     draw_looks(area, batch, parts.looks);
+}
+
+void SceneRenderer::add_picture(const SpriteView& picture, const std::array<SDL_FPoint, 4>& corners,
+                                TileCell flips, SDL_Color color, GeometryBatch& batch) const {
+    const float u0 = static_cast<float>(picture.rect->x) / static_cast<float>(atlas_.width);
+    const float v0 = static_cast<float>(picture.rect->y) / static_cast<float>(atlas_.height);
+    const float u1 =
+        static_cast<float>(picture.rect->x + picture.rect->width) / static_cast<float>(atlas_.width);
+    const float v1 =
+        static_cast<float>(picture.rect->y + picture.rect->height) / static_cast<float>(atlas_.height);
+    // The texture corners in the order top left, top right, bottom right, bottom left.
+    std::array<SDL_FPoint, 4> uv{{{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}}};
+    if (flips.diagonal) std::swap(uv[1], uv[3]);
+    if (flips.flip_x) uv = {uv[1], uv[0], uv[3], uv[2]};
+    if (flips.flip_y) uv = {uv[3], uv[2], uv[1], uv[0]};
+    batch.add({corners, uv, color});
+}
+
+void SceneRenderer::draw_sprite(const SpriteRenderer& renderer, const WorldView& view, GeometryBatch& batch) {
+    const SpriteView picture = sprite(renderer.sprite());
+    if (!picture.rect) return;
+    const SpriteFrame& frame = *picture.frame;
+    // Corners around the pivot in world units (the pivot is measured from the top left, y down).
+    const float left = -frame.pivot.x / kWorldPixelsPerUnit;
+    const float right = (static_cast<float>(frame.width) - frame.pivot.x) / kWorldPixelsPerUnit;
+    const float top = frame.pivot.y / kWorldPixelsPerUnit;
+    const float bottom = (frame.pivot.y - static_cast<float>(frame.height)) / kWorldPixelsPerUnit;
+    const float fx = renderer.flip_x() ? -1.0f : 1.0f;
+    const float fy = renderer.flip_y() ? -1.0f : 1.0f;
+    const Object& o = renderer.object();
+    auto corner = [&](float x, float y) { return view.at(o.transform_point({x * fx, y * fy, 0.0f})); };
+    add_picture(picture, {corner(left, top), corner(right, top), corner(right, bottom), corner(left, bottom)},
+                {}, to_sdl(renderer.color()), batch);
+}
+
+// Only the cells on screen are drawn, so a large map costs what the view shows.
+void SceneRenderer::draw_tiles(const TileLayer& layer, const WorldView& view, GeometryBatch& batch) {
+    const CellRange cells = visible_cells(layer, view.camera, view.space.size());
+    const Object& o = layer.object();
+    const Vec2 half{layer.tile_size().x * 0.5f, layer.tile_size().y * 0.5f};
+    const SDL_Color color = to_sdl(Color{1.0f, 1.0f, 1.0f, layer.opacity()});
+    for (int row = cells.first_row; row <= cells.last_row; ++row) {
+        for (int column = cells.first_column; column <= cells.last_column; ++column) {
+            const std::string* name = layer.sprite_at(column, row);
+            if (!name) continue;
+            const SpriteView picture = sprite(*name);
+            if (!picture.rect) continue;
+            const Vec2 c = layer.cell_center(column, row);
+            auto corner = [&](float dx, float dy) {
+                return view.at(o.transform_point({c.x + dx, c.y + dy, 0.0f}));
+            };
+            add_picture(picture,
+                        {corner(-half.x, half.y), corner(half.x, half.y), corner(half.x, -half.y),
+                         corner(-half.x, -half.y)},
+                        layer.cell(column, row), color, batch);
+        }
+    }
 }
 
 void SceneRenderer::draw_light_map(const Camera& camera, const PixelRect& area, GeometryBatch& batch,

@@ -11,6 +11,7 @@
 #include "engine/engine.h"
 #include "engine/render/light_2d.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/world/tile_layer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -153,6 +154,34 @@ TEST_F(SdlScreenshot, WorldSpritesFollowTheMainCameraMirrorAndAreLitByTheGlobalL
     EXPECT_PRED2(near, png.at(x - 300, y), half_blue);
     EXPECT_PRED2(near, png.at(x + 300, y), half_red);
     EXPECT_EQ(png.at(x, y - 150), kBlack);  // above its one unit of height
+}
+
+// Tile layers draw their cells (mirrored as the cell says) under the sprites of the same order.
+TEST_F(SdlScreenshot, TileLayersDrawTheirCellsBelowSpritesOfTheSameOrder) {
+    engine.build_scene("Fixture", [&](Engine& e) {
+        Object& eye = e.create_object("Main Camera");
+        eye.set_tag("MainCamera");
+        eye.add_component<Camera>().set_ortho_size(5.0f);  // 192 pixels a world unit
+        Object& ground = e.create_object("Ground");
+        auto& tiles = ground.add_component<TileLayer>(2, 1, Vec2{1.0f, 1.0f});
+        tiles.set_origin({-1.0f, 0.5f});  // the two cells span x -1..1, y -0.5..0.5
+        const int32_t split = tiles.sprite_index("test/marks/split");
+        tiles.set_cell(0, 0, TileCell{split});
+        tiles.set_cell(1, 0, TileCell{split, true});
+        Object& marker = e.create_object("Marker");
+        marker.set_position({0.25f, 0.0f, 0.0f});
+        marker.add_component<SpriteRenderer>("test/marks/square");
+    });
+    const Png png = shoot();
+    ASSERT_TRUE(png.loaded());
+    // Cell 0 (x -1..0): red then blue. Cell 1 is mirrored: blue then red, under the red square.
+    EXPECT_EQ(png.at(540 - 150, 960), kRed);
+    EXPECT_EQ(png.at(540 - 40, 960), kBlue);
+    EXPECT_EQ(png.at(540 + 20, 960), kBlue);
+    EXPECT_EQ(png.at(540 + 48, 960), kRed);  // the square, drawn over the blue half
+    EXPECT_EQ(png.at(540 + 80, 960), kBlue);
+    EXPECT_EQ(png.at(540 + 150, 960), kRed);
+    EXPECT_EQ(png.at(540 + 150, 960 - 150), kBlack);
 }
 
 TEST_F(SdlScreenshot, AnEmptySceneIsBlackAndAShotIntoAMissingFolderSaysWhy) {
