@@ -61,7 +61,7 @@ private:
         return field;
     }
 
-    // Covers wait hidden until the load manager raises one; a raised one takes every press.
+    // A full-screen cover, hidden until the load manager shows it.
     gb::CanvasGroup& Cover(const char* name, const char* picture, gb::Object& parent) {
         gb::Object& cover = layout_.Node(engine_, name, &parent);
         auto& group = cover.add_component<gb::CanvasGroup>(0.0f);

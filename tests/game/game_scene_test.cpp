@@ -25,6 +25,9 @@ TEST(GameScene, StartsUnderTheLoadingCoverWhichLiftsAfterThreeSeconds) {
     ASSERT_NE(cover, nullptr);
     EXPECT_TRUE(cover->active_in_hierarchy());
     EXPECT_FLOAT_EQ(cover->get_component<CanvasGroup>()->alpha(), 1.0f);
+    // The black and white covers wait, hidden, for a scripted scene.
+    EXPECT_FALSE(engine.find("DispBlackImage")->active_in_hierarchy());
+    EXPECT_FALSE(engine.find("DispWhiteImage")->active_in_hierarchy());
     engine.run_seconds(3.6);
     EXPECT_FALSE(cover->active_in_hierarchy());
     Object* joystick = engine.find("Floating Joystick");
