@@ -75,6 +75,9 @@ public:
     T& add_component(Args&&... args);
     template <class T>
     T* get_component() const;
+    // The component of that type, when it is active and enabled.
+    template <class T>
+    T* get_active_component() const;
     template <class T>
     T* get_component_in_children(bool include_inactive = false) const;
     template <class T>
@@ -120,6 +123,12 @@ T* Object::get_component() const {
         if (auto* typed = dynamic_cast<T*>(c.get())) return typed;
     }
     return nullptr;
+}
+
+template <class T>
+T* Object::get_active_component() const {
+    T* c = get_component<T>();
+    return c && c->is_active_and_enabled() ? c : nullptr;
 }
 
 template <class T>
