@@ -31,7 +31,8 @@ int MainPlayerController::ShipDirectIndex(float a) {
 
 void MainPlayerController::MoveShip(gb::Vec2 deflection) {
     SetVelocity(deflection * m_MoveSpeed);
-    if (m_ShipAnimator != nullptr)
+    // A ship without its animation set has no heading to show.
+    if (m_ShipAnimator != nullptr && m_ShipAnimator->controller() != nullptr)
         m_ShipAnimator->set_int("Direct", ShipDirectIndex(Common::Vector2ToAngle(deflection)));
 }
 
