@@ -46,7 +46,7 @@ std::unique_ptr<FrontEnd> front_end(const GameOptions& options, const GamePlatfo
         throw UsageError(
             "the windowed game needs the SDL front end, which this build does not have; "
             "use --headless with --script or --autoplay");
-    return platform.windowed();
+    return platform.windowed({options.fullscreen, options.stats});
 }
 
 // Runs what drives the game, then, in a window, the game itself until it is closed.

@@ -56,16 +56,22 @@ void check_combination(const GameOptions& options) {
 
 }  // namespace
 
+bool is_flag(std::string_view arg) {
+    return arg == "--headless" || arg == "--fullscreen" || arg == "--stats";
+}
+
 bool is_game_option(std::string_view arg) {
-    return arg == "--headless" || takes_value(arg);
+    return is_flag(arg) || takes_value(arg);
 }
 
 GameOptions parse_game_options(std::span<const std::string> args) {
     GameOptions options;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        if (arg == "--headless") {
-            options.headless = true;
+        if (is_flag(arg)) {
+            options.headless = options.headless || arg == "--headless";
+            options.fullscreen = options.fullscreen || arg == "--fullscreen";
+            options.stats = options.stats || arg == "--stats";
             continue;
         }
         if (!takes_value(arg)) {

@@ -19,6 +19,8 @@ struct GameOptions {
     std::optional<std::filesystem::path> content;
     std::string scene = "Title";
     std::optional<std::string> language;  // "ja" or "en"
+    bool fullscreen = false;              // the window starts full screen
+    bool stats = false;                   // the window logs draw calls and frame times once a second
 };
 
 // True for the options only the playable game takes ("--headless", "--seed", ...).

@@ -138,7 +138,8 @@ void Object::get_components_in_children(std::vector<T*>& out, bool include_inact
     for (const auto& c : components_) {
         if (auto* typed = dynamic_cast<T*>(c.get())) out.push_back(typed);
     }
-    for (const auto& child : children_) child->get_components_in_children(out, include_inactive);
+    for (const auto& child : children_)
+        child->get_components_in_children(out, include_inactive);
 }
 
 }  // namespace gb

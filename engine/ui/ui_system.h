@@ -45,7 +45,7 @@ struct PressCandidate {
 };
 
 class UiSystem {
-  public:
+public:
     static constexpr Vec2 kReferenceSize{1080.0f, 1920.0f};
 
     explicit UiSystem(Engine& engine);
@@ -81,7 +81,7 @@ class UiSystem {
     // Every window control of the scene, open or not.
     std::vector<WindowControl*> windows() const;
 
-  private:
+private:
     PressCandidate judge_press(const std::vector<UiNode>& nodes, const UiNode& node, Button& button) const;
 
     Engine& engine_;

@@ -54,10 +54,12 @@ private:
         joystick_->set_visuals(&ring, &knob);
     }
 
+    // A full-screen cover, hidden until the load manager shows it.
     gb::CanvasGroup& Cover(const char* name, const char* picture, gb::Object& parent) {
         gb::Object& cover = layout_.Node(engine_, name, &parent);
-        auto& group = cover.add_component<gb::CanvasGroup>();
+        auto& group = cover.add_component<gb::CanvasGroup>(0.0f);
         layout_.Panel(engine_, picture, &cover);
+        cover.set_active(false);
         return group;
     }
 

@@ -20,11 +20,15 @@ TEST(GameScene, StartsUnderTheLoadingCoverWhichLiftsAfterThreeSeconds) {
     engine.load_scene(std::string(GAME_SCENE));
     engine.run_frame();
     ASSERT_EQ(engine.scene_name(), "Game");
-    for (const std::string& line : log.lines()) EXPECT_EQ(line.find("game.json"), std::string::npos) << line;
+    for (const std::string& line : log.lines())
+        EXPECT_EQ(line.find("game.json"), std::string::npos) << line;
     Object* cover = engine.find("DispMoveImage");
     ASSERT_NE(cover, nullptr);
     EXPECT_TRUE(cover->active_in_hierarchy());
     EXPECT_FLOAT_EQ(cover->get_component<CanvasGroup>()->alpha(), 1.0f);
+    // The black and white covers wait, hidden, for a scripted scene.
+    EXPECT_FALSE(engine.find("DispBlackImage")->active_in_hierarchy());
+    EXPECT_FALSE(engine.find("DispWhiteImage")->active_in_hierarchy());
     engine.run_seconds(3.6);
     EXPECT_FALSE(cover->active_in_hierarchy());
     Object* joystick = engine.find("Floating Joystick");

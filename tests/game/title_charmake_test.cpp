@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "engine/render/sprite_library.h"
+
 #include "engine/resources/resources.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -99,7 +103,7 @@ TEST(TitleCharMake, StoredChoicesArePreviewedAndOnesOutsideTheListsFallBackToThe
     title.Save().set_int("KeySkinFace", 99);
     title.Save().set_int("KeySkinBody", 4);
     title.Start();
-    EXPECT_EQ(SpriteOf(title, "HairSprite"), "hero/hair/front_5");
+    EXPECT_EQ(SpriteOf(title, "HairSprite"), SpriteMng::LoadSets(title.engine.resources()).hairs[5].m_Body);
     EXPECT_EQ(ShownBackHairs(title), (std::vector<std::string>{"BackHair_LONG"}));
     EXPECT_EQ(SpriteOf(title, "FaceSprite"), "hero/face/face_0_normal");
     EXPECT_EQ(SpriteOf(title, "BodySprite"), "hero/body/body_4");
@@ -140,6 +144,19 @@ TEST(TitleCharMake, TheShippedAppearanceSetsOfferAtLeastFourOfEachWithEveryBackH
         if (hair.m_BackHair != EN_BACK_HAIR_TYPE::NONE) {
             EXPECT_FALSE(sets.back_hairs[ToIndex(hair.m_BackHair)].empty());
         }
+    }
+    // Every sprite a set names is drawn, so no option shows an empty picture.
+    SpriteLibrary library;
+    library.load_folder(std::filesystem::path(GB_CONTENT_DIR) / "sprites");
+    std::vector<std::string> named = sets.back_hairs;
+    for (const auto& hair : sets.hairs)
+        named.push_back(hair.m_Body);
+    for (const auto& face : sets.faces)
+        named.insert(named.end(), face.m_Face.begin(), face.m_Face.end());
+    for (const auto& body : sets.bodies)
+        named.insert(named.end(), {body.m_Body, body.m_Arm, body.m_Leg});
+    for (const std::string& sprite : named) {
+        EXPECT_NE(library.sprite(sprite), nullptr) << "\"" << sprite << "\"";
     }
 }
 
