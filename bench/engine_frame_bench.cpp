@@ -23,7 +23,9 @@ void BuildBusyScene(Engine& engine) {
             Object& o = e.create_object("Object");
             o.set_position({static_cast<float>(i % 40), static_cast<float>(i / 40), 0});
             o.add_component<Ticker>();
-            e.tweens().local_move(o, {static_cast<float>(i % 40) + 1.0f, 0, 0}, 1.0f).loops(kEndless, LoopType::Yoyo);
+            e.tweens()
+                .local_move(o, {static_cast<float>(i % 40) + 1.0f, 0, 0}, 1.0f)
+                .loops(kEndless, LoopType::Yoyo);
         }
         for (int i = 0; i < 200; ++i) {
             Object& area = e.create_object("Area");
@@ -43,7 +45,8 @@ void BM_EngineFrameBusyScene(benchmark::State& state) {
     Engine engine;
     BuildBusyScene(engine);
     engine.run_frames(5);
-    for (auto _ : state) engine.run_frame();
+    for (auto _ : state)
+        engine.run_frame();
     state.counters["tweens"] = static_cast<double>(engine.tweens().alive_count());
 }
 BENCHMARK(BM_EngineFrameBusyScene)->Unit(benchmark::kMicrosecond);

@@ -14,7 +14,7 @@ namespace {
 constexpr int kKeys = 2000;
 
 class BenchFolder {
-  public:
+public:
     BenchFolder() {
         std::string pattern = (std::filesystem::temp_directory_path() / "gillbound-bench-XXXXXX").string();
         if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
@@ -25,7 +25,7 @@ class BenchFolder {
     }
     const std::filesystem::path& path() const { return path_; }
 
-  private:
+private:
     std::filesystem::path path_;
 };
 

@@ -12,7 +12,9 @@ constexpr int kAsyncLoadFrames = 2;
 
 Engine::Engine(uint64_t seed) : random_(seed), physics_(*this), ui_(*this), services_(*this) {}
 
-Engine::~Engine() { tear_down_scene(); }
+Engine::~Engine() {
+    tear_down_scene();
+}
 
 // The frame, step by step. Every "when does this run?" question is answered here.
 void Engine::run_frame() {
@@ -48,7 +50,8 @@ void Engine::run_frame() {
 }
 
 void Engine::run_frames(int count) {
-    for (int i = 0; i < count; ++i) run_frame();
+    for (int i = 0; i < count; ++i)
+        run_frame();
 }
 
 void Engine::run_seconds(double seconds) {
@@ -99,7 +102,8 @@ void Engine::run_fixed_steps() {
         ++steps;
     }
     // Time that could not be caught up is dropped rather than replayed later in a burst.
-    if (steps == kMaxFixedCatchUp) fixed_accumulator_us_ = std::min<int64_t>(fixed_accumulator_us_, kFrameMicros);
+    if (steps == kMaxFixedCatchUp)
+        fixed_accumulator_us_ = std::min<int64_t>(fixed_accumulator_us_, kFrameMicros);
 }
 
 // Index-capped: components created during the pass wait for the next one.
@@ -116,7 +120,9 @@ void Engine::register_scene(std::string name, SceneBuilder builder) {
     builders_[std::move(name)] = std::move(builder);
 }
 
-void Engine::load_scene(std::string name) { queued_scene_ = std::move(name); }
+void Engine::load_scene(std::string name) {
+    queued_scene_ = std::move(name);
+}
 
 std::shared_ptr<const SceneLoad> Engine::load_scene_async(std::string name) {
     async_load_ = std::make_shared<SceneLoad>(SceneLoad{std::move(name), false});
@@ -176,7 +182,9 @@ Object& Engine::create_object(std::string name, Object* parent) {
     return ref;
 }
 
-void Engine::attach_root(std::shared_ptr<Object> object) { roots_.push_back(std::move(object)); }
+void Engine::attach_root(std::shared_ptr<Object> object) {
+    roots_.push_back(std::move(object));
+}
 
 void Engine::detach_root(Object& object) {
     std::erase_if(roots_, [&](const auto& root) { return root.get() == &object; });
@@ -229,13 +237,15 @@ Object* Engine::find(std::string_view name_or_path) const {
 
 Object* Engine::find_with_tag(std::string_view tag) const {
     std::vector<Object*> stack;
-    for (auto it = roots_.rbegin(); it != roots_.rend(); ++it) stack.push_back(it->get());
+    for (auto it = roots_.rbegin(); it != roots_.rend(); ++it)
+        stack.push_back(it->get());
     while (!stack.empty()) {
         Object* o = stack.back();
         stack.pop_back();
         if (o->destroyed()) continue;
         if (o->tag() == tag && o->active_in_hierarchy()) return o;
-        for (auto it = o->children().rbegin(); it != o->children().rend(); ++it) stack.push_back(it->get());
+        for (auto it = o->children().rbegin(); it != o->children().rend(); ++it)
+            stack.push_back(it->get());
     }
     return nullptr;
 }
@@ -243,7 +253,8 @@ Object* Engine::find_with_tag(std::string_view tag) const {
 // Children go before their parent; every component hears OnDisable (if enabled) then OnDestroy.
 void Engine::tear_down(Object& object) {
     if (object.torn_down_) return;
-    for (const auto& child : object.children_) tear_down(*child);
+    for (const auto& child : object.children_)
+        tear_down(*child);
     for (const auto& c : object.components_) {
         if (c->enable_notified_) {
             c->enable_notified_ = false;
@@ -282,7 +293,8 @@ void Engine::flush_destroyed() {
 
 void Engine::tear_down_scene() {
     auto roots = roots_;
-    for (const auto& root : roots) tear_down(*root);
+    for (const auto& root : roots)
+        tear_down(*root);
     components_.clear();
     pending_starts_.clear();
     destroy_queue_.clear();

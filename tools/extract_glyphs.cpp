@@ -24,7 +24,8 @@ std::string read_file(const std::string& path, bool& ok) {
 }
 
 void add_range(std::set<char32_t>& wanted, char32_t first, char32_t last) {
-    for (char32_t c = first; c <= last; ++c) wanted.insert(c);
+    for (char32_t c = first; c <= last; ++c)
+        wanted.insert(c);
 }
 
 }  // namespace
@@ -41,7 +42,8 @@ int main(int argc, char** argv) {
     add_range(wanted, 0x3000, 0x30FF);
     add_range(wanted, 0xFF01, 0xFF9F);
     add_range(wanted, 0x2190, 0x2193);
-    for (char32_t c : {U'…', U'♪', U'★', U'☆', U'○', U'●', U'△', U'□', U'■', U'×', U'‥', U'～', U'・', U'ー'}) wanted.insert(c);
+    for (char32_t c : {U'…', U'♪', U'★', U'☆', U'○', U'●', U'△', U'□', U'■', U'×', U'‥', U'～', U'・', U'ー'})
+        wanted.insert(c);
     for (int i = 2; i < argc; ++i) {
         const std::string arg = argv[i];
         bool ok = false;
@@ -73,9 +75,12 @@ int main(int argc, char** argv) {
         }
     }
     std::ofstream out(out_path, std::ios::binary | std::ios::trunc);
-    for (const auto& [codepoint, line] : lines) out << line << "\n";
+    for (const auto& [codepoint, line] : lines)
+        out << line << "\n";
     int missing = 0;
-    for (char32_t c : wanted) missing += lines.count(c) ? 0 : 1;
-    std::cout << "wrote " << lines.size() << " glyphs to " << out_path << " (" << missing << " wanted without a glyph)\n";
+    for (char32_t c : wanted)
+        missing += lines.count(c) ? 0 : 1;
+    std::cout << "wrote " << lines.size() << " glyphs to " << out_path << " (" << missing
+              << " wanted without a glyph)\n";
     return out ? 0 : 1;
 }

@@ -18,7 +18,7 @@
 namespace gb {
 
 class Animator : public Component {
-  public:
+public:
     enum class UpdateMode { Scaled, Unscaled };
 
     Animator() : Component("Animator") {}
@@ -65,7 +65,7 @@ class Animator : public Component {
     void OnDisable() override;
     void OnDestroy() override;
 
-  private:
+private:
     void restart();
     void enter(int state);
     const AnimationClip& clip() const { return *controller_->states[static_cast<size_t>(state_)].clip; }

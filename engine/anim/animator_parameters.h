@@ -9,7 +9,7 @@
 namespace gb {
 
 class AnimatorParameters {
-  public:
+public:
     // Back to the controller's defaults (none without a controller).
     void reset(const AnimatorController* controller);
 
@@ -29,7 +29,7 @@ class AnimatorParameters {
     // Clears the triggers a transition used.
     void consume_triggers(const std::vector<TransitionCondition>& conditions);
 
-  private:
+private:
     struct Entry {
         std::string name;
         ParameterValue value;

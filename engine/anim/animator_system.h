@@ -15,7 +15,7 @@ class Animator;
 class Resources;
 
 class AnimatorSystem {
-  public:
+public:
     // Scaled animators take scaled_dt, unscaled ones the real frame time.
     void advance(float scaled_dt, float unscaled_dt);
 
@@ -26,7 +26,7 @@ class AnimatorSystem {
     void add(Animator& animator) { animators_.push_back(&animator); }
     void remove(Animator& animator);
 
-  private:
+private:
     std::vector<Animator*> animators_;  // null slots are removed after the pass that saw them go
     std::map<std::string, std::shared_ptr<const AnimatorController>, std::less<>> controllers_;
     bool advancing_ = false;

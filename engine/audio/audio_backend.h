@@ -19,7 +19,7 @@ struct VoiceStart {
 };
 
 class AudioBackend {
-  public:
+public:
     virtual ~AudioBackend() = default;
     virtual void start_voice(const VoiceStart& start) = 0;
     // Also sent for voices that ended by themselves, so a back end can free them.

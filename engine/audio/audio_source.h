@@ -12,7 +12,7 @@
 namespace gb {
 
 class AudioSource : public Component {
-  public:
+public:
     AudioSource() : Component("AudioSource") {}
     explicit AudioSource(std::string clip) : Component("AudioSource"), clip_(std::move(clip)) {}
 
@@ -46,7 +46,7 @@ class AudioSource : public Component {
     void OnDisable() override { stop(); }
     void OnDestroy() override { stop(); }
 
-  private:
+private:
     bool can_play(std::string_view clip) const;
 
     std::string clip_;

@@ -18,7 +18,7 @@ namespace gb {
 class AudioSource;
 
 class AudioSystem {
-  public:
+public:
     // Real time, so sounds run on while the game is paused.
     void advance(float unscaled_dt);
 
@@ -42,7 +42,7 @@ class AudioSystem {
     bool is_sounding(VoiceId voice) const;
     bool has_voices(const AudioSource& source) const;
 
-  private:
+private:
     struct Voice {
         VoiceId id = 0;
         const AudioSource* source = nullptr;

@@ -8,7 +8,7 @@
 namespace gb {
 
 class Camera : public Component {
-  public:
+public:
     Camera() : Component("Camera") {}
 
     float ortho_size() const { return ortho_size_; }
@@ -22,7 +22,7 @@ class Camera : public Component {
     void Awake() override;
     void OnDestroy() override;
 
-  private:
+private:
     float ortho_size_ = 5.0f;
 };
 

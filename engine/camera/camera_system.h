@@ -11,7 +11,7 @@ class Camera;
 class VirtualCamera;
 
 class CameraSystem {
-  public:
+public:
     void late_update(float scaled_dt, float unscaled_dt);
 
     // The first active camera tagged "MainCamera", else the first active camera.
@@ -27,7 +27,7 @@ class CameraSystem {
     // Returns the camera's place in the order of enabling.
     uint64_t note_enabled(VirtualCamera& camera);
 
-  private:
+private:
     std::vector<Camera*> cameras_;
     std::vector<VirtualCamera*> virtual_cameras_;
     const VirtualCamera* last_live_ = nullptr;

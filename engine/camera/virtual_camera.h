@@ -17,7 +17,7 @@ struct NoiseProfile {
 };
 
 class VirtualCamera : public Component {
-  public:
+public:
     VirtualCamera() : Component("VirtualCamera") {}
 
     // A destroyed target leaves the camera where it is.
@@ -53,7 +53,7 @@ class VirtualCamera : public Component {
     void OnEnable() override;
     void OnDestroy() override;
 
-  private:
+private:
     void follow_target(float dt, bool snap);
 
     std::weak_ptr<Object> follow_;

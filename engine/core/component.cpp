@@ -5,7 +5,9 @@
 
 namespace gb {
 
-Engine& Component::engine() const { return object_->engine(); }
+Engine& Component::engine() const {
+    return object_->engine();
+}
 
 void Component::set_enabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -33,7 +35,9 @@ void Component::bind_method_int(std::string name, std::function<void(int)> metho
     methods_[std::move(name)] = [m = std::move(method)](std::optional<int> arg) { m(arg.value_or(0)); };
 }
 
-bool Component::has_method(std::string_view name) const { return methods_.find(name) != methods_.end(); }
+bool Component::has_method(std::string_view name) const {
+    return methods_.find(name) != methods_.end();
+}
 
 bool Component::call_method(std::string_view name, std::optional<int> argument) {
     auto it = methods_.find(name);
@@ -53,12 +57,21 @@ void Component::Invoke(std::string_view method, float delay) {
 void Component::InvokeRepeating(std::string_view method, float delay, float repeat_rate) {
     Clock& clock = engine().clock();
     engine().invoker().schedule(shared_from_this(), std::string(method),
-                                clock.scaled_micros() + seconds_to_micros(delay), seconds_to_micros(repeat_rate));
+                                clock.scaled_micros() + seconds_to_micros(delay),
+                                seconds_to_micros(repeat_rate));
 }
 
-void Component::CancelInvoke() { engine().invoker().cancel(this); }
-void Component::CancelInvoke(std::string_view method) { engine().invoker().cancel(this, method); }
-bool Component::IsInvoking(std::string_view method) const { return engine().invoker().is_invoking(this, method); }
-bool Component::IsInvoking() const { return engine().invoker().is_invoking(this); }
+void Component::CancelInvoke() {
+    engine().invoker().cancel(this);
+}
+void Component::CancelInvoke(std::string_view method) {
+    engine().invoker().cancel(this, method);
+}
+bool Component::IsInvoking(std::string_view method) const {
+    return engine().invoker().is_invoking(this, method);
+}
+bool Component::IsInvoking() const {
+    return engine().invoker().is_invoking(this);
+}
 
 }  // namespace gb

@@ -17,7 +17,9 @@ Sink& current_sink() {
 
 }  // namespace
 
-void write(Level level, std::string_view message) { current_sink()(level, message); }
+void write(Level level, std::string_view message) {
+    current_sink()(level, message);
+}
 
 Sink set_sink(Sink sink) {
     Sink previous = std::move(current_sink());

@@ -37,9 +37,15 @@ struct Color {
     friend bool operator==(Color a, Color b) = default;
 };
 
-inline float lerp(float a, float b, float t) { return a + (b - a) * t; }
-inline Vec2 lerp(Vec2 a, Vec2 b, float t) { return {lerp(a.x, b.x, t), lerp(a.y, b.y, t)}; }
-inline Vec3 lerp(Vec3 a, Vec3 b, float t) { return {lerp(a.x, b.x, t), lerp(a.y, b.y, t), lerp(a.z, b.z, t)}; }
+inline float lerp(float a, float b, float t) {
+    return a + (b - a) * t;
+}
+inline Vec2 lerp(Vec2 a, Vec2 b, float t) {
+    return {lerp(a.x, b.x, t), lerp(a.y, b.y, t)};
+}
+inline Vec3 lerp(Vec3 a, Vec3 b, float t) {
+    return {lerp(a.x, b.x, t), lerp(a.y, b.y, t), lerp(a.z, b.z, t)};
+}
 inline Color lerp(Color a, Color b, float t) {
     return {lerp(a.r, b.r, t), lerp(a.g, b.g, t), lerp(a.b, b.b, t), lerp(a.a, b.a, t)};
 }

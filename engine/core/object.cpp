@@ -36,7 +36,8 @@ void Object::set_active(bool active) {
 }
 
 void Object::propagate_activation(bool now_active) {
-    for (size_t i = 0; i < components_.size(); ++i) engine_.on_activation_changed(*components_[i], now_active);
+    for (size_t i = 0; i < components_.size(); ++i)
+        engine_.on_activation_changed(*components_[i], now_active);
     for (size_t i = 0; i < children_.size(); ++i) {
         if (children_[i]->active_self_) children_[i]->propagate_activation(now_active);
     }
@@ -107,7 +108,9 @@ void Object::set_sibling_index(int index) {
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(at), std::move(self));
 }
 
-void Object::set_as_last_sibling() { set_sibling_index(static_cast<int>(parent_ ? parent_->children_.size() : 0)); }
+void Object::set_as_last_sibling() {
+    set_sibling_index(static_cast<int>(parent_ ? parent_->children_.size() : 0));
+}
 
 Vec3 Object::transform_point(Vec3 local) const {
     const Vec3& s = transform_.local_scale;
@@ -135,7 +138,8 @@ void Object::set_position(Vec3 world) {
 
 float Object::rotation() const {
     float degrees = 0.0f;
-    for (const Object* o = this; o; o = o->parent_) degrees += o->transform_.local_rotation;
+    for (const Object* o = this; o; o = o->parent_)
+        degrees += o->transform_.local_rotation;
     return normalized_degrees(degrees);
 }
 

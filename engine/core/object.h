@@ -75,6 +75,9 @@ public:
     T& add_component(Args&&... args);
     template <class T>
     T* get_component() const;
+    // The component of that type, when it is active and enabled.
+    template <class T>
+    T* get_active_component() const;
     template <class T>
     T* get_component_in_children(bool include_inactive = false) const;
     template <class T>
@@ -123,6 +126,12 @@ T* Object::get_component() const {
 }
 
 template <class T>
+T* Object::get_active_component() const {
+    T* c = get_component<T>();
+    return c && c->is_active_and_enabled() ? c : nullptr;
+}
+
+template <class T>
 T* Object::get_component_in_children(bool include_inactive) const {
     if (!include_inactive && !active_in_hierarchy()) return nullptr;
     if (auto* own = get_component<T>()) return own;
@@ -138,7 +147,8 @@ void Object::get_components_in_children(std::vector<T*>& out, bool include_inact
     for (const auto& c : components_) {
         if (auto* typed = dynamic_cast<T*>(c.get())) out.push_back(typed);
     }
-    for (const auto& child : children_) child->get_components_in_children(out, include_inactive);
+    for (const auto& child : children_)
+        child->get_components_in_children(out, include_inactive);
 }
 
 }  // namespace gb

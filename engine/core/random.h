@@ -20,7 +20,9 @@ public:
     float range_float(float min, float max);
 
     // The next draws return these values, in order, instead of drawing.
-    void script_ints(std::initializer_list<int> values) { scripted_ints_.insert(scripted_ints_.end(), values); }
+    void script_ints(std::initializer_list<int> values) {
+        scripted_ints_.insert(scripted_ints_.end(), values);
+    }
     void script_floats(std::initializer_list<float> values) {
         scripted_floats_.insert(scripted_floats_.end(), values);
     }

@@ -12,12 +12,12 @@ namespace gb {
 
 template <class T>
 class SingletonComponent : public Component {
-  public:
+public:
     // The live instance, or null when there is none.
     static T* Instance() { return instance_ ? static_cast<T*>(instance_) : nullptr; }
     bool is_instance() const { return instance_ == this; }
 
-  protected:
+protected:
     explicit SingletonComponent(std::string type_name) : Component(std::move(type_name)) {
         if (instance_) {
             log::warning("a second " + this->type_name() + " was made; it stays inert");
@@ -29,7 +29,7 @@ class SingletonComponent : public Component {
         if (instance_ == this) instance_ = nullptr;
     }
 
-  private:
+private:
     // Held as the base: during construction the object is not a T yet.
     static inline SingletonComponent* instance_ = nullptr;
 };

@@ -15,7 +15,8 @@ std::optional<uint32_t> parse_hex(std::string_view digits) {
 }  // namespace
 
 std::optional<std::pair<char32_t, Glyph>> parse_hex_glyph(std::string_view line) {
-    while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.remove_suffix(1);
+    while (!line.empty() && (line.back() == '\r' || line.back() == ' '))
+        line.remove_suffix(1);
     const auto colon = line.find(':');
     if (colon == std::string_view::npos || colon > 8) return std::nullopt;
     const auto codepoint = parse_hex(line.substr(0, colon));
@@ -59,7 +60,8 @@ const Glyph& BitmapFont::glyph(char32_t codepoint) const {
 Glyph BitmapFont::make_missing_box() {
     Glyph box;
     box.width = 8;
-    for (size_t y = 2; y < 14; ++y) box.rows[y] = y == 2 || y == 13 ? 0x7E00 : 0x4200;
+    for (size_t y = 2; y < 14; ++y)
+        box.rows[y] = y == 2 || y == 13 ? 0x7E00 : 0x4200;
     return box;
 }
 

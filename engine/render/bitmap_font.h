@@ -14,8 +14,8 @@
 namespace gb {
 
 struct Glyph {
-    int width = 8;                     // 8 or 16 pixels
-    std::array<uint16_t, 16> rows{};   // bit 15 is the leftmost pixel
+    int width = 8;                    // 8 or 16 pixels
+    std::array<uint16_t, 16> rows{};  // bit 15 is the leftmost pixel
     bool pixel(int x, int y) const { return (rows[static_cast<size_t>(y)] >> (15 - x)) & 1u; }
 };
 

@@ -8,7 +8,7 @@
 namespace gb {
 
 class LineRenderer : public Component {
-  public:
+public:
     LineRenderer() : Component("LineRenderer") {}
 
     const std::vector<Vec3>& points() const { return points_; }
@@ -27,7 +27,7 @@ class LineRenderer : public Component {
 
     bool visible() const { return is_active_and_enabled() && points_.size() >= 2; }
 
-  private:
+private:
     std::vector<Vec3> points_;
     float width_ = 0.1f;
     Color color_;

@@ -22,7 +22,7 @@ struct Particle {
 };
 
 class ParticleEmitter : public Component {
-  public:
+public:
     ParticleEmitter() : Component("ParticleEmitter") {}
 
     void play() { playing_ = true; }
@@ -55,7 +55,7 @@ class ParticleEmitter : public Component {
     void OnEnable() override;
     void Update() override;
 
-  private:
+private:
     void simulate(float dt);
     void spawn_one();
 

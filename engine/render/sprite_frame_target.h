@@ -5,7 +5,7 @@
 namespace gb {
 
 class SpriteFrameTarget {
-  public:
+public:
     virtual ~SpriteFrameTarget() = default;
     virtual void set_frame_sprite(std::string_view sprite) = 0;
 };

@@ -22,7 +22,7 @@ struct SpriteLoadReport {
 };
 
 class SpriteLibrary {
-  public:
+public:
     // Loads every sheet under `folder` (recursively), in path order. Problems
     // are reported and logged; the sheets without problems are kept.
     SpriteLoadReport load_folder(const std::filesystem::path& folder);
@@ -37,7 +37,7 @@ class SpriteLibrary {
     const std::map<std::string, const SpriteFrame*, std::less<>>& sprites() const { return sprites_; }
     size_t sheet_count() const { return sheets_.size(); }
 
-  private:
+private:
     std::vector<std::unique_ptr<SpriteSheet>> sheets_;  // stable addresses for the indexes below
     std::map<std::string, const SpriteSheet*, std::less<>> sheets_by_name_;
     std::map<std::string, const SpriteFrame*, std::less<>> sprites_;

@@ -11,7 +11,7 @@
 namespace gb {
 
 class SpriteRenderer : public Component, public SpriteFrameTarget {
-  public:
+public:
     SpriteRenderer() : Component("SpriteRenderer") {}
     explicit SpriteRenderer(std::string sprite) : Component("SpriteRenderer"), sprite_(std::move(sprite)) {}
 
@@ -35,7 +35,7 @@ class SpriteRenderer : public Component, public SpriteFrameTarget {
     // Drawn only while enabled on an active object, and only with a sprite to draw.
     bool visible() const { return is_active_and_enabled() && !sprite_.empty(); }
 
-  private:
+private:
     std::string sprite_;
     Color color_;
     std::string sorting_layer_ = "Default";

@@ -61,7 +61,7 @@ std::string quoted(std::string_view text) {
 
 // Reads one sheet; members hold the state that spans lines.
 class SheetReader {
-  public:
+public:
     SheetReader(std::string_view file, std::string_view sheet_name) : file_(file) {
         result_.sheet.name = std::string(sheet_name);
     }
@@ -81,7 +81,7 @@ class SheetReader {
         return std::move(result_);
     }
 
-  private:
+private:
     struct PendingFrame {
         SpriteFrame frame;
         int line = 0;

@@ -22,7 +22,7 @@ FileContents read_whole_file(const std::filesystem::path& file, size_t max_bytes
 
 // A file opened for writing; closed when it goes out of scope.
 class WritableFile {
-  public:
+public:
     // Creates `file` or empties it.
     static std::optional<WritableFile> create(const std::filesystem::path& file, std::string& problem);
     WritableFile(WritableFile&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
@@ -35,7 +35,7 @@ class WritableFile {
     bool sync(std::string& problem);
     bool close(std::string& problem);
 
-  private:
+private:
     explicit WritableFile(int fd) : fd_(fd) {}
     int fd_ = -1;
 };

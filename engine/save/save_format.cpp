@@ -54,7 +54,7 @@ std::nullopt_t fail(std::string& problem, std::string what) {
 
 // Reads little-endian fields; every read checks that the bytes are there.
 class ByteReader {
-  public:
+public:
     explicit ByteReader(std::string_view bytes) : bytes_(bytes) {}
     bool u8(uint8_t& v) {
         if (left() < 1) return false;
@@ -77,7 +77,7 @@ class ByteReader {
     }
     size_t left() const { return bytes_.size() - pos_; }
 
-  private:
+private:
     std::string_view bytes_;
     size_t pos_ = 0;
 };

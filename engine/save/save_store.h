@@ -24,7 +24,7 @@ enum class FlushStep { FolderReady, TempWritten, TempSynced, BackupKept, Renamed
 using FlushStepHook = std::function<bool(FlushStep)>;
 
 class SaveStore {
-  public:
+public:
     // A store kept in memory only: load() and flush() touch no file.
     SaveStore() = default;
     // A store kept in `file`; nothing is read until load().
@@ -63,7 +63,7 @@ class SaveStore {
     std::filesystem::path temp_file() const { return sibling(".tmp"); }
     void set_flush_step_hook(FlushStepHook hook) { flush_step_hook_ = std::move(hook); }
 
-  private:
+private:
     std::filesystem::path sibling(std::string_view suffix) const;
     LoadSource load_from_disk();
     bool write_to_disk();

@@ -12,7 +12,7 @@ namespace {
 
 // Counts from one integer to another; the text is written only when the number changes.
 class CounterDriver final : public TweenDriver {
-  public:
+public:
     CounterDriver(int64_t from, int64_t to, TextSetter set) : from_(from), to_(to), set_(std::move(set)) {}
 
     void begin() override {}
@@ -26,7 +26,7 @@ class CounterDriver final : public TweenDriver {
         set_(text_);
     }
 
-  private:
+private:
     // Interpolated in double and kept between the ends, so no integer can overflow.
     int64_t between(float p) const {
         const double a = static_cast<double>(from_);
@@ -71,7 +71,7 @@ std::vector<size_t> code_point_ends(const std::string& text) {
 
 // Reveals the text code point by code point; code point k shows once progress reaches k / count.
 class TypingDriver final : public TweenDriver {
-  public:
+public:
     TypingDriver(std::string text, TextSetter set)
         : text_(std::move(text)), ends_(code_point_ends(text_)), set_(std::move(set)) {}
 
@@ -90,7 +90,7 @@ class TypingDriver final : public TweenDriver {
         set_(shown_text_);
     }
 
-  private:
+private:
     std::string text_;
     std::vector<size_t> ends_;
     TextSetter set_;

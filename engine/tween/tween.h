@@ -19,7 +19,7 @@ constexpr int kEndless = -1;
 // Who a tween lives for: when the owner dies (or its object is destroyed) the
 // tween is dropped silently. Nobody (the default) means it lives until it ends or is killed.
 class TweenOwner {
-  public:
+public:
     TweenOwner() = default;
     // Implicit, so that an object or a component can be passed where an owner is asked for.
     TweenOwner(Object& object);
@@ -31,7 +31,7 @@ class TweenOwner {
     // The object the owner is or belongs to; null for nobody.
     const Object* object() const { return object_raw_; }
 
-  private:
+private:
     bool owned_ = false;
     std::weak_ptr<const void> life_;
     std::weak_ptr<const Object> object_;

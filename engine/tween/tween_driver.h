@@ -9,7 +9,7 @@
 namespace gb {
 
 class TweenDriver {
-  public:
+public:
     virtual ~TweenDriver() = default;
     // Once, when the delay ends: take the start value from the target as it is now.
     virtual void begin() = 0;
@@ -33,7 +33,7 @@ inline Color plus(Color a, Color b) {
 // fade, colour, volume, size and fill tween is built on.
 template <class T>
 class ValueDriver final : public TweenDriver {
-  public:
+public:
     ValueDriver(std::function<T()> get, std::function<void(T)> set, T end)
         : get_(std::move(get)), set_(std::move(set)), end_(end) {}
 
@@ -47,7 +47,7 @@ class ValueDriver final : public TweenDriver {
         return true;
     }
 
-  private:
+private:
     std::function<T()> get_;
     std::function<void(T)> set_;
     T start_{};

@@ -12,7 +12,7 @@ namespace gb {
 class TweenSystem;
 
 class TweenHandle {
-  public:
+public:
     TweenHandle() = default;  // refers to no tween
 
     TweenHandle& duration(float seconds);
@@ -31,7 +31,7 @@ class TweenHandle {
     void kill();
     bool alive() const;
 
-  private:
+private:
     friend class TweenSystem;
     TweenHandle(TweenSystem* system, uint32_t slot, uint32_t generation)
         : system_(system), slot_(slot), generation_(generation) {}

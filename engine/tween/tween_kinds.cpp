@@ -7,7 +7,7 @@ namespace gb {
 namespace {
 
 class WaitDriver final : public TweenDriver {
-  public:
+public:
     void begin() override {}
     void apply(float /*p*/) override {}
 };

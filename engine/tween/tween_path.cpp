@@ -26,7 +26,7 @@ float distance(Vec3 a, Vec3 b) {
 }
 
 class PathDriver final : public TweenDriver {
-  public:
+public:
     PathDriver(Object& object, std::vector<Vec3> through) : object_(&object), points_(std::move(through)) {}
 
     void begin() override {
@@ -42,7 +42,7 @@ class PathDriver final : public TweenDriver {
         object_->set_position(at_distance(std::max(p, 0.0f) * length_.back()));
     }
 
-  private:
+private:
     // The curve at parameter s, from 0 to the number of segments.
     Vec3 curve(float s) const {
         const size_t last = points_.size() - 1;

@@ -23,7 +23,7 @@ class Object;
 using TextSetter = std::function<void(const std::string&)>;
 
 class TweenSystem {
-  public:
+public:
     TweenSystem();
     ~TweenSystem();
     TweenSystem(const TweenSystem&) = delete;
@@ -96,7 +96,7 @@ class TweenSystem {
     // Tweens waiting or running.
     size_t alive_count() const;
 
-  private:
+private:
     friend class TweenHandle;
     Tween* find(uint32_t slot, uint32_t generation);
     void start(uint32_t slot, int64_t overshoot_us);

@@ -11,7 +11,7 @@
 namespace gb {
 
 class Button : public Component {
-  public:
+public:
     Button() : Component("Button") {}
 
     bool interactable() const { return interactable_; }
@@ -32,7 +32,7 @@ class Button : public Component {
         return on_click_.add_method(target, std::move(method));
     }
 
-  private:
+private:
     bool interactable_ = true;
     Color disabled_tint_{0.78f, 0.78f, 0.78f, 0.5f};
     UiEvent on_click_;

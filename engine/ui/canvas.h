@@ -6,12 +6,12 @@
 namespace gb {
 
 class Canvas : public Component {
-  public:
+public:
     explicit Canvas(int sort_order = 0) : Component("Canvas"), sort_order_(sort_order) {}
     int sort_order() const { return sort_order_; }
     void set_sort_order(int order) { sort_order_ = order; }
 
-  private:
+private:
     int sort_order_;
 };
 

@@ -6,7 +6,7 @@
 namespace gb {
 
 class CanvasGroup : public Component {
-  public:
+public:
     explicit CanvasGroup(float alpha = 1.0f) : Component("CanvasGroup") { set_alpha(alpha); }
 
     float alpha() const { return alpha_; }
@@ -15,7 +15,7 @@ class CanvasGroup : public Component {
     bool blocks_input() const { return blocks_input_; }
     void set_blocks_input(bool on) { blocks_input_ = on; }
 
-  private:
+private:
     float alpha_ = 1.0f;
     bool blocks_input_ = true;
 };

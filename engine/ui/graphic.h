@@ -8,7 +8,7 @@
 namespace gb {
 
 class Graphic : public Component {
-  public:
+public:
     Color color() const { return color_; }
     void set_color(Color color);
     float alpha() const { return color_.a; }
@@ -18,12 +18,12 @@ class Graphic : public Component {
     bool raycast_target() const { return raycast_target_; }
     void set_raycast_target(bool on) { raycast_target_ = on; }
 
-  protected:
+protected:
     Graphic(std::string type_name, bool raycast_target)
         : Component(std::move(type_name)), raycast_target_(raycast_target) {}
     virtual void on_color_changed() {}
 
-  private:
+private:
     Color color_;
     bool raycast_target_;
 };

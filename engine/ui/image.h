@@ -9,7 +9,7 @@
 namespace gb {
 
 class Image : public Graphic {
-  public:
+public:
     explicit Image(std::string sprite = {}) : Graphic("Image", true), sprite_(std::move(sprite)) {}
 
     const std::string& sprite() const { return sprite_; }
@@ -25,7 +25,7 @@ class Image : public Graphic {
     bool nine_slice() const { return nine_slice_; }
     void set_nine_slice(bool on) { nine_slice_ = on; }
 
-  private:
+private:
     std::string sprite_;
     float fill_amount_ = 1.0f;
     bool nine_slice_ = false;

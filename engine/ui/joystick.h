@@ -13,7 +13,7 @@ namespace gb {
 class Object;
 
 class Joystick : public Component {
-  public:
+public:
     explicit Joystick(float radius = 100.0f);
 
     // In canvas units; at least 1.
@@ -38,7 +38,7 @@ class Joystick : public Component {
 
     void OnDisable() override { reset(); }
 
-  private:
+private:
     void show_visuals();
     void hide_visuals();
 

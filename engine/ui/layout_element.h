@@ -9,7 +9,7 @@
 namespace gb {
 
 class LayoutElement : public Component {
-  public:
+public:
     LayoutElement() : Component("LayoutElement") {}
 
     std::optional<float> preferred_width() const { return width_; }
@@ -21,7 +21,7 @@ class LayoutElement : public Component {
     // The size being asked for, unset axes read as 0.
     Vec2 preferred_size() const { return {width_.value_or(0.0f), height_.value_or(0.0f)}; }
 
-  private:
+private:
     std::optional<float> width_;
     std::optional<float> height_;
 };

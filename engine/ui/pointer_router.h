@@ -23,13 +23,13 @@ struct PointerEvent {
 };
 
 class PointerRouter {
-  public:
+public:
     void push(PointerEvent event) { queue_.push_back(event); }
     void dispatch(UiSystem& ui);
     bool primary_pressed_this_frame() const { return primary_pressed_; }
     bool held(int id) const { return presses_.count(id) > 0; }
 
-  private:
+private:
     struct Press {
         std::weak_ptr<Component> button;  // an interactable button that took the press
         std::weak_ptr<Component> scroll;

@@ -14,7 +14,7 @@ namespace gb {
 class Object;
 
 class ScrollView : public Component {
-  public:
+public:
     ScrollView() : Component("ScrollView") {}
 
     // Without a viewport of its own, the scroll view's object is the viewport.
@@ -38,7 +38,7 @@ class ScrollView : public Component {
     // Puts content that has run past an end (it shrank, say) back inside.
     void clamp();
 
-  private:
+private:
     struct Extent {
         float down;   // how far the content's top has risen above the viewport's top
         float right;  // how far the content's left end has moved left of the viewport's

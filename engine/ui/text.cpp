@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/object.h"
-#include "engine/ui/rect_math.h"
 #include "engine/core/utf8.h"
+#include "engine/ui/rect_math.h"
 
 namespace gb {
 

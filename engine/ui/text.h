@@ -14,7 +14,7 @@
 namespace gb {
 
 class Text : public Graphic {
-  public:
+public:
     explicit Text(std::string text = {});
 
     const std::string& text() const { return text_; }
@@ -43,7 +43,7 @@ class Text : public Graphic {
     // For modifiers whose settings changed: the next mesh() rebuilds.
     void set_mesh_dirty() { dirty_ = true; }
 
-  private:
+private:
     void on_color_changed() override { dirty_ = true; }
     void reparse();
     std::vector<MeshModifier*> active_modifiers() const;

@@ -14,7 +14,7 @@ namespace gb {
 class Text;
 
 class Typewriter : public Component {
-  public:
+public:
     explicit Typewriter(float characters_per_second = 30.0f);
 
     float characters_per_second() const { return speed_; }
@@ -33,7 +33,7 @@ class Typewriter : public Component {
 
     void Update() override;
 
-  private:
+private:
     Text* text() const;
 
     float speed_;

@@ -12,7 +12,7 @@ namespace gb {
 class Component;
 
 class UiEvent {
-  public:
+public:
     using Id = int;
 
     Id add(std::function<void()> listener, std::string name = {});
@@ -31,7 +31,7 @@ class UiEvent {
     size_t size() const { return listeners_.size(); }
     bool empty() const { return listeners_.empty(); }
 
-  private:
+private:
     struct Listener {
         Id id;
         std::string name;

@@ -9,12 +9,6 @@
 namespace gb {
 namespace {
 
-template <class T>
-T* active(const Object& o) {
-    auto* c = o.get_component<T>();
-    return c && c->is_active_and_enabled() ? c : nullptr;
-}
-
 void apply_preferred_size(Object& o) {
     const PreferredSize size = preferred_size_of(o);
     if (size.width) set_rect_width(o, *size.width);
@@ -26,14 +20,14 @@ void apply_preferred_size(Object& o) {
 void run_layout(const std::vector<UiNode>& nodes) {
     // In draw order every child comes after its parent, so going backwards sizes children first.
     for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
-        if (active<LayoutElement>(*it->object)) apply_preferred_size(*it->object);
-        if (auto* group = active<VerticalLayoutGroup>(*it->object)) group->fit();
+        if (it->object->get_active_component<LayoutElement>()) apply_preferred_size(*it->object);
+        if (auto* group = it->object->get_active_component<VerticalLayoutGroup>()) group->fit();
     }
     for (const UiNode& node : nodes) {
-        if (auto* group = active<VerticalLayoutGroup>(*node.object)) group->arrange();
+        if (auto* group = node.object->get_active_component<VerticalLayoutGroup>()) group->arrange();
     }
     for (const UiNode& node : nodes) {
-        if (auto* view = active<ScrollView>(*node.object)) view->clamp();
+        if (auto* view = node.object->get_active_component<ScrollView>()) view->clamp();
     }
 }
 

@@ -33,7 +33,7 @@ constexpr size_t kVerticesPerGlyph = 6;
 // A component on a text's object that rewrites the text's vertices whenever they are
 // rebuilt (an outline, a shadow). Active modifiers run in component order.
 class MeshModifier {
-  public:
+public:
     virtual ~MeshModifier() = default;
     virtual void modify_mesh(std::vector<UiVertex>& vertices) = 0;
 };

@@ -12,12 +12,6 @@
 namespace gb {
 namespace {
 
-template <class T>
-T* active(const Object& o) {
-    auto* c = o.get_component<T>();
-    return c && c->is_active_and_enabled() ? c : nullptr;
-}
-
 UiDrawItem draw_item(const UiNode& node, Graphic& graphic) {
     UiDrawItem item{node.object,
                     &graphic,
@@ -27,7 +21,7 @@ UiDrawItem draw_item(const UiNode& node, Graphic& graphic) {
                     node.clip,
                     node.alpha,
                     graphic.color()};
-    const Button* button = active<Button>(*node.object);
+    const Button* button = node.object->get_active_component<Button>();
     const Color tint = button ? button->tint() : Color{};
     item.alpha *= tint.a;
     item.color = {item.color.r * tint.r, item.color.g * tint.g, item.color.b * tint.b,
@@ -99,16 +93,24 @@ std::vector<PressCandidate> UiSystem::press_candidates(std::string_view handler)
     const std::vector<UiNode> all = nodes();
     std::vector<PressCandidate> out;
     for (const UiNode& node : all) {
-        auto* button = active<Button>(*node.object);
+        auto* button = node.object->get_active_component<Button>();
         if (button && button->on_click().has(handler)) out.push_back(judge_press(all, node, *button));
     }
     return out;
 }
 
+PressCandidate UiSystem::press_status(const Button& button) const {
+    const std::vector<UiNode> all = nodes();
+    for (const UiNode& node : all) {
+        if (node.object == &button.object()) return judge_press(all, node, const_cast<Button&>(button));
+    }
+    return {const_cast<Button*>(&button), {}, PressStatus::NotVisible, nullptr};
+}
+
 std::vector<Button*> UiSystem::visible_buttons() const {
     std::vector<Button*> out;
     for (const UiNode& node : nodes()) {
-        if (auto* button = active<Button>(*node.object)) out.push_back(button);
+        if (auto* button = node.object->get_active_component<Button>()) out.push_back(button);
     }
     return out;
 }
@@ -116,7 +118,7 @@ std::vector<Button*> UiSystem::visible_buttons() const {
 std::vector<Text*> UiSystem::visible_texts() const {
     std::vector<Text*> out;
     for (const UiNode& node : nodes()) {
-        if (auto* text = active<Text>(*node.object)) out.push_back(text);
+        if (auto* text = node.object->get_active_component<Text>()) out.push_back(text);
     }
     return out;
 }

@@ -45,7 +45,7 @@ struct PressCandidate {
 };
 
 class UiSystem {
-  public:
+public:
     static constexpr Vec2 kReferenceSize{1080.0f, 1920.0f};
 
     explicit UiSystem(Engine& engine);
@@ -76,12 +76,14 @@ class UiSystem {
 
     // Every visible button bound to the handler ("Component.Method"), in draw order.
     std::vector<PressCandidate> press_candidates(std::string_view handler) const;
+    // Whether a press at the button's centre would reach it now; NotVisible when it is not drawn.
+    PressCandidate press_status(const Button& button) const;
     std::vector<Button*> visible_buttons() const;
     std::vector<Text*> visible_texts() const;
     // Every window control of the scene, open or not.
     std::vector<WindowControl*> windows() const;
 
-  private:
+private:
     PressCandidate judge_press(const std::vector<UiNode>& nodes, const UiNode& node, Button& button) const;
 
     Engine& engine_;

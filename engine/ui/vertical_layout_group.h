@@ -14,7 +14,7 @@ struct Padding {
 };
 
 class VerticalLayoutGroup : public Component {
-  public:
+public:
     VerticalLayoutGroup() : Component("VerticalLayoutGroup") {}
 
     Padding padding() const { return padding_; }
@@ -33,7 +33,7 @@ class VerticalLayoutGroup : public Component {
     // Places the children; called by the UI layout pass once sizes are known.
     void arrange();
 
-  private:
+private:
     Padding padding_;
     float spacing_ = 0.0f;
     bool stretch_width_ = true;

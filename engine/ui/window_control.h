@@ -12,7 +12,7 @@ namespace gb {
 class Button;
 
 class WindowControl : public Component {
-  public:
+public:
     // The window's name is what its buttons are bound under ("NAME.Open"); by default the object's name.
     explicit WindowControl(std::string window_name = {});
 
@@ -31,7 +31,7 @@ class WindowControl : public Component {
 
     void Awake() override;
 
-  private:
+private:
     std::string window_name_;
     bool open_ = false;
     bool known_ = false;  // open_ has been read from the object

@@ -19,7 +19,7 @@ class SaveStore;
 namespace gb::game {
 
 class Common : public CommonSaveKeys {
-  public:
+public:
     Common() = delete;
 
     static constexpr float PRM_TAB_BTN_DOWN_POS = -500.0f;  // y of a hidden menu tab button
@@ -67,13 +67,13 @@ class Common : public CommonSaveKeys {
 
     // Binds `store` for its lifetime, then restores the previous binding.
     class StoreBinding {
-      public:
+    public:
         explicit StoreBinding(SaveStore& store) : previous_(BindStore(&store)) {}
         ~StoreBinding() { BindStore(previous_); }
         StoreBinding(const StoreBinding&) = delete;
         StoreBinding& operator=(const StoreBinding&) = delete;
 
-      private:
+    private:
         SaveStore* previous_;
     };
 

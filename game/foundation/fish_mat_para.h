@@ -76,7 +76,7 @@ struct FishMatPara {
         {1.0f, 0.5f, 0.0f, 1.0f},  // N031_KASAGOON
     });
 
-  private:
+private:
     // The material table: icon, the fish whose tint the material takes, sell price.
     struct MatRow {
         EN_MAT_IDXICON icon;
@@ -133,7 +133,7 @@ struct FishMatPara {
         {EN_MAT_IDXICON::N01_MATICON_UROKO, EN_KIND_FISH::N031_KASAGOON, 11},   // MAT_N031_2_C
     });
 
-  public:
+public:
     static constexpr auto ArrayIconIdx = [] {
         std::array<int32_t, MAT_TABLE.size()> icons{};
         for (std::size_t i = 0; i < MAT_TABLE.size(); ++i)

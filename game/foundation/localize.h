@@ -17,7 +17,7 @@ class Resources;
 namespace gb::game {
 
 class Localize : public SingletonComponent<Localize> {
-  public:
+public:
     static constexpr std::string_view JP = "JAPANESE";
     static constexpr std::string_view EN = "ENGLISH";
     static constexpr std::string_view CI = "CHINESE";
@@ -49,7 +49,7 @@ class Localize : public SingletonComponent<Localize> {
     // left empty, with one log line.
     static void Load(const Resources& resources);
 
-  private:
+private:
     static TextTable LoadTable(const Resources& resources, std::string_view name);
     static std::string Lookup(const TextTable& table, std::string_view key);
 

@@ -11,7 +11,7 @@
 namespace gb::game {
 
 class TextTable {
-  public:
+public:
     static TextTable Parse(std::string_view text);
 
     // The text of `key` in `column`, or null when the table has no such row or cell.
@@ -19,7 +19,7 @@ class TextTable {
     bool HasColumn(std::string_view column) const;
     bool empty() const { return m_Rows.empty(); }
 
-  private:
+private:
     using Row = std::map<std::string, std::string, std::less<>>;
     std::map<std::string, Row, std::less<>> m_Rows;
     std::set<std::string, std::less<>> m_Columns;

@@ -31,7 +31,7 @@ struct AudioRecord {
 };
 
 class RecordingAudioBackend : public AudioBackend {
-  public:
+public:
     explicit RecordingAudioBackend(Engine& engine);
     ~RecordingAudioBackend() override;
     RecordingAudioBackend(const RecordingAudioBackend&) = delete;
@@ -56,7 +56,7 @@ class RecordingAudioBackend : public AudioBackend {
     // The volume of the clip's most recent sounding voice; -1 when none sounds.
     float volume_of(std::string_view clip) const;
 
-  private:
+private:
     void record(AudioOp op, VoiceId voice);
 
     Engine& engine_;

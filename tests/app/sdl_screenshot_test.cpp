@@ -11,10 +11,10 @@
 #include "engine/engine.h"
 #include "engine/render/light_2d.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/world/tile_layer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/world/tile_layer.h"
 #include "platform/sdl/offscreen_shooter.h"
 #include "tests/support/temp_folder.h"
 

@@ -49,7 +49,7 @@ constexpr const char* kBoom = R"({
 
 // Records the animation events it receives.
 class Receiver : public Component {
-  public:
+public:
     explicit Receiver(Trace& trace) : Component("Receiver") {
         bind_method("Step", [&trace] { trace.push_back("Step"); });
         bind_method_int("Hit", [&trace](int v) { trace.push_back("Hit " + std::to_string(v)); });

@@ -28,7 +28,9 @@ TEST(BitmapFont, ReadsHalfAndFullWidthGlyphsAndSkipsMalformedLines) {
 TEST(BitmapFont, DecodesUtf8AndReplacesDamagedBytes) {
     EXPECT_EQ(decode_utf8("aあ€😀"), U"aあ€😀");
     EXPECT_EQ(decode_utf8("a\xE3\x81"), U"a\uFFFD\uFFFD");
-    EXPECT_EQ(decode_utf8("\xFF" "b"), U"\uFFFDb");
+    EXPECT_EQ(decode_utf8("\xFF"
+                          "b"),
+              U"\uFFFDb");
 }
 
 }  // namespace

@@ -47,7 +47,8 @@ TEST(FrameOrder, ComponentsCreatedDuringUpdateJoinOnTheNextFrame) {
         void Update() override {
             if (spawned) return;
             spawned = true;
-            engine().create_object("Child").add_component<TraceComponent>(trace, "child").trace_updates = true;
+            engine().create_object("Child").add_component<TraceComponent>(trace, "child").trace_updates =
+                true;
         }
         Trace& trace;
         bool spawned = false;
@@ -56,8 +57,8 @@ TEST(FrameOrder, ComponentsCreatedDuringUpdateJoinOnTheNextFrame) {
     engine.run_frame();
     EXPECT_EQ(trace, (Trace{"child:Awake", "child:OnEnable"}));
     engine.run_frame();
-    EXPECT_EQ(trace, (Trace{"child:Awake", "child:OnEnable", "child:Start", "child:FixedUpdate", "child:Update",
-                            "child:LateUpdate"}));
+    EXPECT_EQ(trace, (Trace{"child:Awake", "child:OnEnable", "child:Start", "child:FixedUpdate",
+                            "child:Update", "child:LateUpdate"}));
 }
 
 }  // namespace

@@ -10,7 +10,8 @@ namespace {
 TEST(Random, IntegerDrawsExcludeTheUpperEndAndFloatDrawsReachBothEnds) {
     Random random(7);
     std::set<int> seen;
-    for (int i = 0; i < 2000; ++i) seen.insert(random.range_int(0, 4));
+    for (int i = 0; i < 2000; ++i)
+        seen.insert(random.range_int(0, 4));
     EXPECT_EQ(seen, (std::set<int>{0, 1, 2, 3}));
     EXPECT_EQ(random.range_int(5, 5), 5);  // an empty range gives its start
     EXPECT_EQ(random.range_int(-3, -2), -3);

@@ -16,7 +16,7 @@ using test::write_file_bytes;
 
 // A folder whose store holds `newer` and whose backup holds `older`.
 class DamagedSave : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         SaveStore store(file_);
         store.set_int("KeyGold_0", 200);

@@ -10,7 +10,7 @@ namespace gb {
 namespace {
 
 class SpriteLibraryTest : public ::testing::Test {
-  protected:
+protected:
     std::filesystem::path dir_ =
         std::filesystem::temp_directory_path() /
         ("gb_sprite_library_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +

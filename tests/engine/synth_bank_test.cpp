@@ -14,7 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class SoundBankTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() / ("gb_sound_bank_" + std::to_string(::getpid()));
         fs::create_directories(dir_ / "audio/se");

@@ -7,7 +7,7 @@
 namespace gb::test {
 
 class TweenFixture : public ::testing::Test {
-  protected:
+protected:
     Engine engine;
     TweenSystem& tweens = engine.tweens();
     Object& object = engine.create_object("Tweened");

@@ -9,7 +9,7 @@ using test::TweenFixture;
 using TweenKill = TweenFixture;
 
 class Label : public Component {
-  public:
+public:
     Label() : Component("Label") {}
     float alpha = 0.0f;
     int writes = 0;

@@ -10,7 +10,7 @@
 namespace gb::test {
 
 class UiFixture {
-  public:
+public:
     UiFixture() {
         engine.build_scene("Ui", [this](Engine& e) {
             canvas = &e.create_object("Canvas");

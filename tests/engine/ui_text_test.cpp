@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/ui/text.h"
 #include "engine/core/utf8.h"
+#include "engine/ui/text.h"
 #include "tests/engine/ui_fixture.h"
 
 namespace gb {
@@ -126,7 +126,7 @@ TEST(UiText, GlyphQuadsAreAlignedInTheRectangleAndCarryTheirColours) {
 
 // Puts a copy of every glyph one unit to the right behind the text, as an outline would.
 class ShadowCopy : public Component, public MeshModifier {
-  public:
+public:
     ShadowCopy() : Component("ShadowCopy") {}
     void modify_mesh(std::vector<UiVertex>& vertices) override {
         ++rebuilds;

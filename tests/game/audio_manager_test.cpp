@@ -28,7 +28,8 @@ struct AudioFixture : ::testing::Test {
                 if (entry.value != EN_BGM::E00_NULL) audio->m_BGMClips.emplace_back(entry.name);
             }
             audio->m_SEClips.resize(static_cast<size_t>(EN_SE::NUM));
-            for (const auto& entry : EnumNames<EN_SE>::names) audio->m_SEClips[ToIndex(entry.value)] = entry.name;
+            for (const auto& entry : EnumNames<EN_SE>::names)
+                audio->m_SEClips[ToIndex(entry.value)] = entry.name;
         });
     }
     float music() const { return audio->m_BGMSource->volume(); }
@@ -39,7 +40,8 @@ TEST_F(AudioFixture, StoredStepsSetTheVolumesAndDamagedOnesFallBack) {
         std::optional<int> stored;
         float expected;
     };
-    for (const Case& c : {Case{std::nullopt, 0.6f}, Case{0, 0.0f}, Case{5, 1.0f}, Case{9, 0.6f}, Case{-1, 0.6f}}) {
+    for (const Case& c :
+         {Case{std::nullopt, 0.6f}, Case{0, 0.0f}, Case{5, 1.0f}, Case{9, 0.6f}, Case{-1, 0.6f}}) {
         engine.save().delete_all();
         if (c.stored) engine.save().set_int("KeyBGM", *c.stored);
         Build();

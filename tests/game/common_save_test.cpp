@@ -8,8 +8,8 @@
 
 #include "engine/core/log.h"
 #include "engine/save/save_store.h"
-#include "tests/support/log_capture.h"
 #include "game/foundation/common.h"
+#include "tests/support/log_capture.h"
 
 namespace gb::game {
 namespace {

@@ -28,8 +28,8 @@ TEST(FontCoverage, EveryCharacterOfTheTextTablesHasAGlyph) {
         if (entry.path().extension() != ".csv") continue;
         for (char32_t c : decode_utf8(read_all(entry.path()))) {
             if (c < 0x20) continue;
-            EXPECT_NE(font.find(c), nullptr) << entry.path().filename() << " uses U+" << std::hex
-                                             << static_cast<uint32_t>(c);
+            EXPECT_NE(font.find(c), nullptr)
+                << entry.path().filename() << " uses U+" << std::hex << static_cast<uint32_t>(c);
         }
     }
 }

@@ -20,7 +20,8 @@ TEST(GameScene, StartsUnderTheLoadingCoverWhichLiftsAfterThreeSeconds) {
     engine.load_scene(std::string(GAME_SCENE));
     engine.run_frame();
     ASSERT_EQ(engine.scene_name(), "Game");
-    for (const std::string& line : log.lines()) EXPECT_EQ(line.find("game.json"), std::string::npos) << line;
+    for (const std::string& line : log.lines())
+        EXPECT_EQ(line.find("game.json"), std::string::npos) << line;
     Object* cover = engine.find("DispMoveImage");
     ASSERT_NE(cover, nullptr);
     EXPECT_TRUE(cover->active_in_hierarchy());

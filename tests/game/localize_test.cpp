@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 
 // A content folder of its own per test, with the text tables the test writes.
 class LocalizeTest : public testing::Test {
-  protected:
+protected:
     void SetUp() override {
         const auto* info = testing::UnitTest::GetInstance()->current_test_info();
         dir_ = fs::temp_directory_path() /

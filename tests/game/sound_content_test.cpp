@@ -17,7 +17,8 @@ using synth::Pcm;
 // Every effect and tune the game can ask for, by its clip name.
 std::vector<std::string_view> Names(std::span<const EnumName<EN_SE>> effects) {
     std::vector<std::string_view> names;
-    for (const auto& entry : effects) names.push_back(entry.name);
+    for (const auto& entry : effects)
+        names.push_back(entry.name);
     return names;
 }
 const std::vector<std::string_view> kEffects = Names(EnumNames<EN_SE>::names);
@@ -25,7 +26,7 @@ const std::vector<std::string_view> kMusic = {NameOf(EN_BGM::E01_AM_MAP), NameOf
                                               NameOf(EN_BGM::E03_BATTLE), NameOf(EN_BGM::E04_FLOG_EVENT)};
 
 class SoundContent : public ::testing::Test {
-  protected:
+protected:
     static void SetUpTestSuite() {
         Resources resources;
         resources.set_content_dir(GB_CONTENT_DIR);

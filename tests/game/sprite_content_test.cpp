@@ -13,7 +13,7 @@ namespace {
 const std::filesystem::path kSprites = std::filesystem::path(GB_CONTENT_DIR) / "sprites";
 
 class SpriteContent : public ::testing::Test {
-  protected:
+protected:
     static void SetUpTestSuite() {
         library_ = new SpriteLibrary;
         report_ = new SpriteLoadReport(library_->load_folder(kSprites));

@@ -149,9 +149,12 @@ TEST(TitleCharMake, TheShippedAppearanceSetsOfferAtLeastFourOfEachWithEveryBackH
     SpriteLibrary library;
     library.load_folder(std::filesystem::path(GB_CONTENT_DIR) / "sprites");
     std::vector<std::string> named = sets.back_hairs;
-    for (const auto& hair : sets.hairs) named.push_back(hair.m_Body);
-    for (const auto& face : sets.faces) named.insert(named.end(), face.m_Face.begin(), face.m_Face.end());
-    for (const auto& body : sets.bodies) named.insert(named.end(), {body.m_Body, body.m_Arm, body.m_Leg});
+    for (const auto& hair : sets.hairs)
+        named.push_back(hair.m_Body);
+    for (const auto& face : sets.faces)
+        named.insert(named.end(), face.m_Face.begin(), face.m_Face.end());
+    for (const auto& body : sets.bodies)
+        named.insert(named.end(), {body.m_Body, body.m_Arm, body.m_Leg});
     for (const std::string& sprite : named) {
         EXPECT_NE(library.sprite(sprite), nullptr) << "\"" << sprite << "\"";
     }

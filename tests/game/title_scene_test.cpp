@@ -28,7 +28,8 @@ TEST(TitleScene, TheShippedDataPlacesEveryElementAndEveryTitleButtonCanBePressed
     }
     EXPECT_EQ(title.engine.scene_name(), "Title");
     // The daytime tune plays from the start of the title.
-    EXPECT_NE(std::find(title.sounds.clips.begin(), title.sounds.clips.end(), "E01_AM_MAP"), title.sounds.clips.end());
+    EXPECT_NE(std::find(title.sounds.clips.begin(), title.sounds.clips.end(), "E01_AM_MAP"),
+              title.sounds.clips.end());
 }
 
 TEST(TitleScene, AMissingOrDamagedLayoutIsReportedAndTheSceneStillWorks) {

@@ -8,7 +8,7 @@
 namespace gb::test {
 
 class LogLines {
-  public:
+public:
     LogLines()
         : previous_(log::set_sink([this](log::Level, std::string_view line) { lines.emplace_back(line); })) {}
     ~LogLines() { log::set_sink(std::move(previous_)); }
@@ -24,7 +24,7 @@ class LogLines {
 
     std::vector<std::string> lines;
 
-  private:
+private:
     log::Sink previous_;
 };
 

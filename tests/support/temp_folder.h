@@ -9,7 +9,7 @@
 namespace gb::test {
 
 class TempFolder {
-  public:
+public:
     TempFolder() {
         std::string pattern = (std::filesystem::temp_directory_path() / "gillbound-test-XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr)
@@ -27,7 +27,7 @@ class TempFolder {
     const std::filesystem::path& path() const { return path_; }
     std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
 
-  private:
+private:
     std::filesystem::path path_;
 };
 

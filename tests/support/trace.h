@@ -12,16 +12,23 @@ using Trace = std::vector<std::string>;
 
 class TraceComponent : public Component {
 public:
-    TraceComponent(Trace& trace, std::string label) : Component("TraceComponent"), trace_(trace), label_(std::move(label)) {
+    TraceComponent(Trace& trace, std::string label)
+        : Component("TraceComponent"), trace_(trace), label_(std::move(label)) {
         bind_method("Ping", [this] { record("Ping"); });
     }
     void Awake() override { record("Awake"); }
     void OnEnable() override { record("OnEnable"); }
     void OnDisable() override { record("OnDisable"); }
     void Start() override { record("Start"); }
-    void Update() override { if (trace_updates) record("Update"); }
-    void FixedUpdate() override { if (trace_updates) record("FixedUpdate"); }
-    void LateUpdate() override { if (trace_updates) record("LateUpdate"); }
+    void Update() override {
+        if (trace_updates) record("Update");
+    }
+    void FixedUpdate() override {
+        if (trace_updates) record("FixedUpdate");
+    }
+    void LateUpdate() override {
+        if (trace_updates) record("LateUpdate");
+    }
     void OnDestroy() override { record("OnDestroy"); }
     void OnTriggerEnter2D(Collider2D&) override { record("TriggerEnter"); }
     void OnTriggerStay2D(Collider2D&) override { record("TriggerStay"); }

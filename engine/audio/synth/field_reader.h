@@ -13,7 +13,7 @@
 namespace gb::synth {
 
 class FieldReader {
-  public:
+public:
     // `where` names the object in messages, e.g. "voices[1].notes[0]".
     FieldReader(const nlohmann::json& object, std::string where, Diagnostics& diagnostics);
     ~FieldReader();
@@ -32,7 +32,7 @@ class FieldReader {
     std::optional<std::string> text(std::string_view key);
     std::string path(std::string_view key) const;
 
-  private:
+private:
     std::optional<float> checked_number(std::string_view key, const nlohmann::json& value, float min,
                                         float max);
 

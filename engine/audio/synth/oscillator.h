@@ -19,7 +19,7 @@ constexpr int kMaxShiftsPerSample = 4;
 }  // namespace oscillator_detail
 
 class Oscillator {
-  public:
+public:
     Oscillator(Waveform wave, float duty);
     // The next sample, around zero, advancing by `cycles` (0 .. 1) of the waveform. Inline: it runs
     // for every sample of every note.
@@ -44,7 +44,7 @@ class Oscillator {
         return out;
     }
 
-  private:
+private:
     float noise_step(float cycles) {
         phase_ += cycles * oscillator_detail::kNoiseClocksPerCycle;
         const int whole = static_cast<int>(phase_);

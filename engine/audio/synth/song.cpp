@@ -19,7 +19,7 @@ int64_t total_steps(const SongDesc& song) {
 
 // Turns one channel's steps into notes: a note sounds until the next note or rest.
 class ChannelNotes {
-  public:
+public:
     ChannelNotes(const SongDesc& song, std::size_t channel, std::vector<NoteEvent>& out)
         : channel_(channel),
           instrument_(song.channels[channel].instrument),
@@ -43,7 +43,7 @@ class ChannelNotes {
 
     void finish() { release(); }
 
-  private:
+private:
     int64_t sample_at(int64_t step) const {
         return origin_ + static_cast<int64_t>(std::llround(static_cast<double>(step) * step_));
     }

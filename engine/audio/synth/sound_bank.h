@@ -14,7 +14,7 @@
 namespace gb::synth {
 
 class SoundBank {
-  public:
+public:
     // Reads and renders the named sounds; every problem is logged and kept in `errors()`/`warnings()`.
     void load(const Resources& resources, std::span<const std::string_view> effect_names,
               std::span<const std::string_view> music_names);
@@ -26,7 +26,7 @@ class SoundBank {
     const std::vector<std::string>& errors() const { return errors_; }
     const std::vector<std::string>& warnings() const { return warnings_; }
 
-  private:
+private:
     enum class Kind { Effect, Music };
     void load_one(const Resources& resources, Kind kind, std::string_view name);
 
