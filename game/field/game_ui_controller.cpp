@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/ui/text.h"
+#include "game/field/main_player_controller.h"
 #include "game/foundation/audio_manager.h"
 #include "game/foundation/load_time.h"
 #include "game/foundation/localize.h"
@@ -122,6 +123,10 @@ void GameUiController::ShowInfomationLabel(std::string_view key) {
     if (!m_InfoText) return;
     m_InfoText->set_text(Localize::GetMes(key));
     if (m_InfoTicker) m_InfoTicker->PUB_UpdateInfoMes(m_InfoText->preferred_size().x);
+}
+
+EN_PRM_MODE GameUiController::PUB_GetPlayerMode() const {
+    return m_Player ? m_Player->m_Mode : m_PlayerMode;
 }
 
 void GameUiController::PUB_PlaySE(EN_SE se, float vol) {

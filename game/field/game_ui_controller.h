@@ -26,6 +26,7 @@ namespace gb::game {
 class AudioManager;
 class AniMoveX;
 class LoadManager;
+class MainPlayerController;
 
 class GameUiController : public gb::Component {
 public:
@@ -62,8 +63,8 @@ public:
     void BTN_MV_FishMode();
     void BTN_FS_MoveMode();
     void PUB_ControlRadyBtn(bool mode);
-    // What the controller last put the hero in: walking, sailing or fishing.
-    EN_PRM_MODE PUB_GetPlayerMode() const { return m_PlayerMode; }
+    // The hero's mode: walking, sailing or fishing; without a hero, what the controller last put it in.
+    EN_PRM_MODE PUB_GetPlayerMode() const;
 
     // Ship riding.
     void PUB_ShipRideActive(bool mode, gb::Vec3 pos, EN_ISLANDNUM eN_ISLANDNUM);
@@ -141,10 +142,10 @@ public:
     // Scene links.
     AudioManager* m_AudioMng = nullptr;
     LoadManager* m_LoadManager = nullptr;
+    MainPlayerController* m_Player = nullptr;
     // Components that join the scene later, reached through their named methods.
-    gb::Component* m_Player = nullptr;  // the hero: PUB_FishingMode, PUB_SetRod, PUB_SetDress, PUB_SetShipKey
-    gb::Component* m_ShortMessage = nullptr;   // the short notice: PUB_ShortMes
-    gb::Component* m_StageNameView = nullptr;  // the island name banner: PUB_ShowIsland, PUB_ResetAreaIdx
+    gb::Component* m_ShortMessage = nullptr;   // the short notice: PUB_ShowMessage(id)
+    gb::Component* m_StageNameView = nullptr;  // the island name banner: PUB_ClearAreaidx
 
 private:
     void BindMethods();

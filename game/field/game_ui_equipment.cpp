@@ -5,6 +5,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/field/game_ui_controller.h"
+#include "game/field/main_player_controller.h"
 #include "game/foundation/fish_kinds.h"
 
 namespace gb::game {
@@ -67,7 +68,7 @@ void GameUiController::PUB_SetRod(int32_t id) {
     const std::string sprite = ItemSprite(ROD_SHEET, static_cast<EN_ROD>(id));
     SetSprite(m_MoveRodImg, sprite);
     SetSprite(m_FishRodImg, sprite);
-    CallLink(m_Player, "PUB_SetRod", id);
+    if (m_Player) m_Player->PUB_SetRod(id);
 }
 
 void GameUiController::PUB_SetNife(int32_t id) {
@@ -78,7 +79,7 @@ void GameUiController::PUB_SetNife(int32_t id) {
 void GameUiController::PUB_SetDress(int32_t id) {
     if (!ValidId("dress", id, CountOf<EN_DRESS>(), true)) return;
     m_SetDress = id;
-    CallLink(m_Player, "PUB_SetDress", id);
+    if (m_Player) m_Player->PUB_SetDress(id);
 }
 
 void GameUiController::PUB_SetFood(int32_t id) {

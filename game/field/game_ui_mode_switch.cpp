@@ -1,5 +1,6 @@
 #include "engine/core/object.h"
 #include "game/field/game_ui_controller.h"
+#include "game/field/main_player_controller.h"
 #include "game/foundation/text_keys.h"
 
 namespace gb::game {
@@ -19,7 +20,7 @@ void GameUiController::BTN_MV_FishMode() {
     m_DoWaite = true;
     PUB_PlaySE(EN_SE::E08_FISH_MODE, 1.0f);
     m_PlayerMode = EN_PRM_MODE::FISH;
-    CallLink(m_Player, "PUB_FishingMode", 1);
+    if (m_Player) m_Player->PUB_FishingMode(true);
     SwitchBars(m_MoveModeBtns, m_FishModeBtns);
 }
 
@@ -28,8 +29,8 @@ void GameUiController::BTN_FS_MoveMode() {
         PUB_PlaySE(EN_SE::E14_GUI_WAITE, 1.0f);
         return;
     }
-    // The float is out (the hero's cast or reel in progress joins this guard with the hero).
-    if (m_FishWaite) {
+    // The hero is casting or reeling, or the float is out.
+    if ((m_Player && m_Player->m_Waite) || m_FishWaite) {
         PUB_PlaySE(EN_SE::E14_GUI_WAITE, 1.0f);
         CallLink(m_ShortMessage, "PUB_ShowMessage", static_cast<int>(EN_STR_KEY_SH_MES::SH50_FIHS_OFF));
         return;
@@ -37,7 +38,7 @@ void GameUiController::BTN_FS_MoveMode() {
     m_DoWaite = true;
     PUB_PlaySE(EN_SE::E18_MOVE_MODE, 1.0f);
     m_PlayerMode = EN_PRM_MODE::MOVE;
-    CallLink(m_Player, "PUB_FishingMode", 0);
+    if (m_Player) m_Player->PUB_FishingMode(false);
     SwitchBars(m_FishModeBtns, m_MoveModeBtns);
 }
 

@@ -1,5 +1,6 @@
 #include "engine/core/log.h"
 #include "game/field/game_ui_controller.h"
+#include "game/field/main_player_controller.h"
 #include "game/foundation/localize.h"
 #include "game/foundation/text_keys.h"
 
@@ -16,7 +17,7 @@ void GameUiController::RideCaption() {
         m_ShipBtn.SetCaption(std::string(SHIP_UNKNOWN));
         return;
     }
-    const bool sailing = m_PlayerMode == EN_PRM_MODE::SHIP;
+    const bool sailing = PUB_GetPlayerMode() == EN_PRM_MODE::SHIP;
     m_ShipBtn.SetCaption(Localize::Get(sailing ? EN_STR_KEY_UI::BTN_SHIP_OFF : EN_STR_KEY_UI::BTN_SHIP_ON));
 }
 
@@ -31,17 +32,17 @@ void GameUiController::PUB_ShipRideActive(bool mode, gb::Vec3 pos, EN_ISLANDNUM 
     m_ShipBtn.FadeTo(1.0f, FADE_TIME);
     m_RidePos = pos;
     m_EN_ISLANDNUM = eN_ISLANDNUM;
-    m_RideOff = m_PlayerMode == EN_PRM_MODE::SHIP;
+    m_RideOff = PUB_GetPlayerMode() == EN_PRM_MODE::SHIP;
     m_RideOn = !m_RideOff;
 }
 
-void GameUiController::BTN_MV_ShioRide([[maybe_unused]] bool NoChangePos) {
+void GameUiController::BTN_MV_ShioRide(bool NoChangePos) {
     if (m_RideOn) {
-        // The hero boards at m_RidePos through its PUB_ShipMode(true, ...), once it is in the scene.
         m_PlayerMode = EN_PRM_MODE::SHIP;
+        if (m_Player) m_Player->PUB_ShipMode(true, m_RidePos, m_EN_ISLANDNUM, NoChangePos);
     } else if (m_RideOff) {
-        // The hero lands at m_RidePos, entering m_EN_ISLANDNUM unless NoChangePos, through its PUB_ShipMode.
         m_PlayerMode = EN_PRM_MODE::MOVE;
+        if (m_Player) m_Player->PUB_ShipMode(false, m_RidePos, m_EN_ISLANDNUM, NoChangePos);
         // So that the next sea area's name shows again.
         CallLink(m_StageNameView, "PUB_ClearAreaidx");
     } else {
@@ -68,7 +69,7 @@ void GameUiController::PUB_ShipUpdate(int32_t idx) {
     Common::Set_SlotInt(Common::KEY_IMPORTANT_GETSHIP, idx);
     if (idx == 1) m_ShipBtn.SetCaption(Localize::Get(EN_STR_KEY_UI::BTN_SHIP_ON));
     // The ship crafting window and the item list get the index too, once in the scene.
-    CallLink(m_Player, "PUB_SetShipKey", idx);
+    if (m_Player) m_Player->PUB_SetShipKey(idx);
 }
 
 }  // namespace gb::game
