@@ -21,6 +21,7 @@ namespace {
 
 constexpr float PX = HeroPoseRig::ART_PIXEL;
 constexpr const char* HERO_LAYER = "Character";
+constexpr float ART_SCALE = 1.0f / MainPlayerController::CHARA_SCALE;
 constexpr float FEET_RADIUS = 0.2f;  // local units; twice that in the world
 constexpr gb::Vec2 FEET_OFFSET{0.0f, -0.4f};
 constexpr gb::Vec3 LINE_START{-20.0f * PX, 4.0f * PX, 0.0f};  // the rod tip held out over the water
@@ -54,7 +55,9 @@ public:
         player_->m_VirtualCamera = links_.camera;
         if (links_.camera != nullptr) links_.camera->set_follow(&hero);
 
+        // The hero's scale of 2 is the facing convention; the art itself stays at 16 pixels a unit.
         gb::Object& walk = engine_.create_object("WalkBody", &hero);
+        walk.set_local_scale({ART_SCALE, ART_SCALE, 1.0f});
         player_->m_WalkBody = &walk;
         BuildBody(walk);
         BuildRod(walk);

@@ -7,7 +7,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/text.h"
+#include "engine/camera/virtual_camera.h"
 #include "game/field/game_ui_controller.h"
+#include "game/field/hero_builder.h"
 #include "game/foundation/localize.h"
 #include "game/scenes/field_hud.h"
 #include "game/scenes/island_map.h"
@@ -15,6 +17,7 @@
 #include "game/scenes/scene_layout.h"
 #include "game/scenes/scene_store_binding.h"
 #include "game/title/load_manager.h"
+#include "game/title/sprite_mng.h"
 
 namespace gb::game {
 namespace {
@@ -23,6 +26,7 @@ constexpr int FIELD_CANVAS_ORDER = 0;
 constexpr int COVER_CANVAS_ORDER = 100;
 constexpr float CAMERA_ORTHO_SIZE = 7.5f;  // half the view height in world units (16 px each)
 constexpr float JOYSTICK_RADIUS = 120.0f;
+constexpr float CAMERA_DAMPING_SECONDS = 0.5f;
 
 class GameSceneBuilder {
 public:
@@ -33,13 +37,17 @@ public:
         gb::Object& systems = engine_.create_object("Systems");
         systems.add_component<SceneStoreBinding>(engine_.save());
         systems.add_component<Localize>();
+        // The hero is dressed from the appearance sets when it is built.
+        systems.add_component<SpriteMng>().PUB_SetSets(SpriteMng::LoadSets(engine_.resources()));
         AudioManager& audio = BuildSceneAudio(engine_, systems, SceneLoops::FootstepsAndRod);
         gb::Object& camera = engine_.create_object("Main Camera");
         camera.set_tag("MainCamera");
         camera.add_component<gb::Camera>().set_ortho_size(CAMERA_ORTHO_SIZE);
-        BuildIslandMap(engine_, FIRST_ISLAND_MAP, camera);
+        gb::Object* island = BuildIslandMap(engine_, FIRST_ISLAND_MAP, camera);
         gb::Object& field = BuildField();
+        MainPlayerController& hero = BuildHeroOnIsland(island, camera, audio);
         GameUiController& ui = BuildFieldHud(engine_, layout_, systems, field, audio);
+        ui.m_Player = &hero;
         ui.m_LoadManager = &BuildCovers(systems);
     }
 
@@ -48,6 +56,18 @@ private:
         gb::Object& canvas = engine_.create_object(name);
         canvas.add_component<gb::Canvas>(order);
         return canvas;
+    }
+
+    // The hero stands on the island's start point, with the virtual camera following it.
+    MainPlayerController& BuildHeroOnIsland(gb::Object* island, const gb::Object& camera, AudioManager& audio) {
+        const gb::Object* start = island ? island->find_descendant(PLAYER_START) : nullptr;
+        const gb::Vec3 at = start ? start->position() : camera.position();
+        gb::Object& rig = engine_.create_object("Virtual Camera");
+        rig.set_position({at.x, at.y, 0.0f});
+        auto& follow = rig.add_component<gb::VirtualCamera>();
+        follow.set_lens_ortho_size(CAMERA_ORTHO_SIZE);
+        follow.set_damping({CAMERA_DAMPING_SECONDS, CAMERA_DAMPING_SECONDS});
+        return BuildHero(engine_, nullptr, {joystick_, &audio, &follow, {at.x, at.y, 0.0f}});
     }
 
     // The joystick lies under the HUD, which is built on the same canvas after it.
