@@ -43,9 +43,6 @@ bool PasteMatches(int32_t food, int32_t size_class) {
 }  // namespace
 
 void FishGageController::Start() {
-    m_HeartAnimators.clear();
-    for (gb::Object* heart : m_Hearts)
-        m_HeartAnimators.push_back(heart ? heart->get_component<gb::Animator>() : nullptr);
     if (m_Gage) m_Gage->set_active(false);
     if (m_GageCanvas) m_GageCanvas->set_alpha(0.0f);
     if (m_HitText) m_HitText->object().set_active(false);
@@ -145,7 +142,9 @@ void FishGageController::ShowHearts() {
 }
 
 void FishGageController::PlayHeart(size_t index, const char* state) {
-    if (index < m_HeartAnimators.size() && m_HeartAnimators[index]) m_HeartAnimators[index]->play(state);
+    gb::Animator* animator =
+        index < m_Hearts.size() && m_Hearts[index] ? m_Hearts[index]->get_component<gb::Animator>() : nullptr;
+    if (animator) animator->play(state);
 }
 
 void FishGageController::ReplayHitEffect() {

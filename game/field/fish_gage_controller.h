@@ -14,7 +14,6 @@
 #include "game/foundation/fish_kinds.h"
 
 namespace gb {
-class Animator;
 class CanvasGroup;
 class Image;
 class Object;
@@ -96,8 +95,6 @@ private:
     void PlayHeart(size_t index, const char* state);
     void ReplayHitEffect();
     float GageWidth() const;
-
-    std::vector<gb::Animator*> m_HeartAnimators;
 };
 
 }  // namespace gb::game
