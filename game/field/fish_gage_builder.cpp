@@ -20,6 +20,8 @@ constexpr gb::Vec2 BAR_SIZE{5.0f, 31.0f};
 constexpr gb::Vec2 HEART_SIZE{13.0f, 11.0f};
 constexpr float HEART_GAP = 2.0f;
 constexpr gb::Vec2 FLASH_SIZE{17.0f, 17.0f};
+constexpr float TEXT_HEIGHT = 20.0f;
+constexpr int TEXT_SCALE = 2;  // doubled again by the gauge's scale
 
 gb::Object& Node(gb::Engine& engine, const std::string& name, gb::Object* parent, gb::Vec2 anchor,
                  gb::Vec2 pivot, gb::Vec2 pos, gb::Vec2 size) {
@@ -94,9 +96,10 @@ FishGageController& BuildFishGage(gb::Engine& engine, gb::Object* canvas_parent,
     BuildHearts(engine, gage, gauge);
 
     gb::Object& text =
-        Node(engine, "GageHitText", &root, {0.5f, 1.0f}, {0.5f, 0.0f}, {0.0f, HEART_GAP}, {w, 16.0f});
+        Node(engine, "GageHitText", &root, {0.5f, 1.0f}, {0.5f, 0.0f}, {0.0f, HEART_GAP}, {w, TEXT_HEIGHT});
     gauge.m_HitText = &text.add_component<gb::Text>();
     gauge.m_HitText->set_alignment(gb::TextAlign::MiddleCenter);
+    gauge.m_HitText->set_font_scale(TEXT_SCALE);
     gauge.m_HitText->set_raycast_target(false);
 
     gb::Object& flash =
