@@ -4,6 +4,7 @@
 
 #include "engine/engine.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/world/map_object_properties.h"
 #include "game/field/fish_shadow_controller.h"
 #include "game/foundation/common_enums.h"
 #include "game/foundation/save_keys.h"
@@ -76,6 +77,7 @@ void FishMakerManager::ReadAreas(int32_t stage, bool FlagMain) {
     while (areas && count < MAXAREACNT_MAXIDX) {
         gb::Object* area = areas->child(std::to_string(count));
         if (!area) break;
+        layer.area[At(stage)][At(count)] = area->get_component<gb::MapObjectProperties>();
         for (int32_t p = 0; p < MAX_FISHPOS; ++p) {
             gb::Object* spawn = area->child(std::to_string(p));
             layer.fishPos[At(stage)][At(count)][At(p)] = (spawn ? spawn : area)->position();
@@ -140,6 +142,7 @@ void FishMakerManager::FillLayer(bool FlagMain) {
         const EN_KIND_FISH kind = DrawKind(a, FlagMain);
         if (!FlagMain || !m_NoChangePos) PlaceAtRandom(layer, a);
         controller->PUB_SetFishPara(kind, m_StageNum, false, a, FlagMain);
+        controller->m_HomeArea = layer.area[At(m_StageNum)][At(a)];
         if (gb::SpriteRenderer* sprite = layer.sprite[At(a)])
             sprite->set_sprite(
                 FishShadowController::ShadowSprite(kind, controller->PUB_GetFishPara().m_KindFishSize));

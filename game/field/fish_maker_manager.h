@@ -14,6 +14,7 @@
 #include "game/foundation/fish_kinds.h"
 
 namespace gb {
+class MapObjectProperties;
 class Object;
 class SpriteRenderer;
 }  // namespace gb
@@ -88,6 +89,7 @@ private:
         std::array<bool, MAXAREACNT_MAXIDX> alive{};
         std::array<bool, MAXAREACNT_MAXIDX> senser{};
         std::array<std::array<std::array<gb::Vec3, MAX_FISHPOS>, MAXAREACNT_MAXIDX>, MAX_STAGE> fishPos{};
+        std::array<std::array<const gb::MapObjectProperties*, MAXAREACNT_MAXIDX>, MAX_STAGE> area{};
         std::array<int32_t, MAX_STAGE> cntAreaSenser{};
         int32_t maxAreaCnt = 0;
     };

@@ -4,6 +4,7 @@
 
 #include "engine/engine.h"
 #include "engine/physics/rigidbody2d.h"
+#include "engine/world/map_object_properties.h"
 #include "game/foundation/fish_para.h"
 
 namespace gb::game {
@@ -101,6 +102,12 @@ void FishShadowController::FixedUpdate() {
     if (m_moveTime < 0.0f) NextLeg();
     if (!m_Body) return;
     const bool still = !m_AutoFishMove || m_FlagEscapeMove || m_FlagBossBattle;
+    if (!still && m_HomeArea) {
+        // Turns back at the edge so that a fish stays where its area's player can reach it.
+        const gb::Vec2 here = object().position().xy();
+        const gb::Vec2 next = here + m_direction * (m_moveSpeed * engine().clock().delta_time());
+        if (m_HomeArea->contains(here) && !m_HomeArea->contains(next)) m_direction = m_direction * -1.0f;
+    }
     m_Body->set_velocity(still ? gb::Vec2{} : m_direction * m_moveSpeed);
 }
 

@@ -11,6 +11,7 @@
 #include "game/field/fish_para_record.h"
 
 namespace gb {
+class MapObjectProperties;
 class Object;
 class Rigidbody2D;
 }  // namespace gb
@@ -36,6 +37,8 @@ public:
     // Whether the equipped rod can hook this kind (the field controller's PUB_CheckHitRod);
     // without it nothing can hook the golden frog.
     std::function<bool(int32_t)> m_CheckHitRod;
+    // The fishing area it lives in: wandering turns back at its edge. None: no edge.
+    const gb::MapObjectProperties* m_HomeArea = nullptr;
 
     void PUB_SetFishPara(EN_KIND_FISH KindFish, int32_t StageNum, bool FlagBoss, int32_t Areaidx,
                          bool FlagMain);

@@ -8,10 +8,12 @@
 
 #include "engine/engine.h"
 #include "engine/physics/collider_shapes.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/field/aim_marker.h"
 #include "game/field/fish_shadow_controller.h"
 #include "game/field/fishing_float.h"
+#include "game/field/fishing_float_line.h"
 
 namespace gb::game {
 namespace {
@@ -216,6 +218,36 @@ TEST(AimMarker, ShowsOkOnlyOverFishAreaColliders) {
     m.controller->PUB_Exit();
     EXPECT_FALSE(m.controller->m_Hit);
     EXPECT_EQ(m.controller->m_Icon->sprite(), "field/marker/marker_ng");
+}
+
+}  // namespace
+}  // namespace gb::game
+
+namespace gb::game {
+namespace {
+
+TEST(FishingLine, DrawsFromTheRodTipToTheFloatAndSwapsItsEnds) {
+    gb::Engine e;
+    LineRenderController* line = nullptr;
+    e.build_scene("Game", [&](gb::Engine& engine) {
+        gb::Object& tip = engine.create_object("Tip");
+        tip.set_position({1.0f, 2.0f, 0.0f});
+        gb::Object& uki = engine.create_object("Uki");
+        uki.set_position({4.0f, 6.0f, 0.0f});
+        gb::Object& holder = engine.create_object("Line");
+        line = &holder.add_component<LineRenderController>();
+        line->m_StartPos = &tip;
+        line->m_EndPos = &uki;
+        line->m_LineRenderer = &holder.add_component<gb::LineRenderer>();
+    });
+    line->PUB_Back_DoLineRender();  // nothing drawn yet: nothing to swap
+    EXPECT_EQ(line->m_LineRenderer->point_count(), 0);
+    EXPECT_TRUE(line->call_method("PUB_Start_DoLineRender"));
+    EXPECT_EQ(line->m_LineRenderer->points(),
+              (std::vector<gb::Vec3>{{1.0f, 2.0f, 0.0f}, {4.0f, 6.0f, 0.0f}}));
+    line->PUB_Back_DoLineRender();
+    EXPECT_EQ(line->m_LineRenderer->points(),
+              (std::vector<gb::Vec3>{{4.0f, 6.0f, 0.0f}, {1.0f, 2.0f, 0.0f}}));
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 // size (a float) and the wait to the next tick (a float).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/render/sprite_renderer.h"
 #include "game/field/fish_maker_manager.h"
 #include "game/foundation/common.h"
@@ -251,6 +254,24 @@ TEST(SpawnerShowing, AShadowFadesInOnlyWhileThePlayerIsInItsArea) {
     s.spawner().PUB_Set_AreaSenser(0, false, true);
     s.RunUntil(s.e.clock().time() + 2.1);
     EXPECT_FALSE(shadow.active_self());
+}
+
+TEST(SpawnerShowing, AShownShadowWandersInsideItsArea) {
+    FishingScene s;
+    s.Build(TITEI, 1, 0);
+    s.RunUntil(20.0);
+    ASSERT_TRUE(s.spawner().PUB_IsAlive(0, true));
+    s.spawner().PUB_Set_AreaSenser(0, true, true);
+    gb::Object& shadow = s.shadow(0).object();
+    s.shadow(0).m_MAXmoveSpeed = 3.0f;  // fast enough to reach the edge often
+    float farthest = 0.0f;
+    for (int frame = 0; frame < 6000; ++frame) {
+        s.e.run_frame();
+        const gb::Vec3 at = shadow.position();
+        farthest = std::max({farthest, std::abs(at.x), std::abs(at.y)});
+    }
+    EXPECT_LE(farthest, test::kAreaSize * 0.5f + 0.1f);
+    EXPECT_GT(farthest, 2.0f) << "it did swim about";
 }
 
 TEST(SpawnerShowing, ForcedKindWithClearingKeepsShownShadowsInPlace) {

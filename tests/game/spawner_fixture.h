@@ -58,7 +58,8 @@ struct FishingScene {
         props.set("area_layer", std::string(kind));
         props.set("area_index", index);
         if (frog >= 0) props.set("golden_frog_index", frog);
-        area.add_component<gb::MapObjectProperties>("FishShadowArea", props);
+        area.add_component<gb::MapObjectProperties>(
+            "FishShadowArea", props, gb::MapObjectShape{gb::MapShape::Rectangle, {kAreaSize, kAreaSize}, {}});
         area.add_component<gb::BoxCollider2D>(gb::Vec2{kAreaSize, kAreaSize}).set_trigger(true);
         for (int p = 0; p < 3; ++p) {
             gb::Object& spawn = engine.create_object("Spawn" + std::to_string(p), &area);
