@@ -48,6 +48,12 @@ TEST(SpawnerBuilder, TheFirstIslandsAreasReportTheHeroAndNameTheirGoldenFrogArea
     ASSERT_TRUE(world.spawner->PUB_IsAlive(1, false));
     EXPECT_TRUE(world.spawner->PUB_GetShadow(1, false)->object().active_self()) << "shown to the hero";
     EXPECT_FALSE(world.spawner->PUB_GetShadow(0, false)->object().active_self()) << "the hero is not there";
+
+    // A clearing switches the areas off and on: the area the hero stands in reports him again.
+    world.spawner->PUB_Clear_FishShadow(false);
+    EXPECT_FALSE(world.spawner->PUB_GetShadow(1, false)->object().active_self());
+    e.run_seconds(40.0);
+    EXPECT_TRUE(world.spawner->PUB_GetShadow(1, false)->object().active_self());
 }
 
 TEST(SpawnerBuilder, DamagedAreaDataIsReportedAndLeftOut) {

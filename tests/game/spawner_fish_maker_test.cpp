@@ -243,14 +243,17 @@ TEST(SpawnerShowing, AShadowFadesInOnlyWhileThePlayerIsInItsArea) {
     gb::Object& shadow = s.shadow(0).object();
     auto* sprite = shadow.get_component<gb::SpriteRenderer>();
     EXPECT_FALSE(shadow.active_self());
+    s.shadow(0).PUB_Set_FlagHitNone(true);           // as after a lost fish
     s.e.random().script_floats({3.0f, 0.5f, 2.0f});  // the shadow's first leg, the delay, the fade time
     s.spawner().PUB_Set_AreaSenser(0, true, true);
     EXPECT_TRUE(shadow.active_self());
     EXPECT_FLOAT_EQ(sprite->color().a, 0.0f);
     s.RunUntil(s.e.clock().time() + 0.45);
     EXPECT_FLOAT_EQ(sprite->color().a, 0.0f) << "still waiting";
+    EXPECT_TRUE(s.shadow(0).PUB_Get_FlagHitNone());
     s.RunUntil(s.e.clock().time() + 2.2);
     EXPECT_FLOAT_EQ(sprite->color().a, 0.7f);
+    EXPECT_FALSE(s.shadow(0).PUB_Get_FlagHitNone()) << "hookable again once shown";
     s.spawner().PUB_Set_AreaSenser(0, false, true);
     s.RunUntil(s.e.clock().time() + 2.1);
     EXPECT_FALSE(shadow.active_self());
