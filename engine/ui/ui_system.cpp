@@ -99,6 +99,14 @@ std::vector<PressCandidate> UiSystem::press_candidates(std::string_view handler)
     return out;
 }
 
+PressCandidate UiSystem::press_status(const Button& button) const {
+    const std::vector<UiNode> all = nodes();
+    for (const UiNode& node : all) {
+        if (node.object == &button.object()) return judge_press(all, node, const_cast<Button&>(button));
+    }
+    return {const_cast<Button*>(&button), {}, PressStatus::NotVisible, nullptr};
+}
+
 std::vector<Button*> UiSystem::visible_buttons() const {
     std::vector<Button*> out;
     for (const UiNode& node : nodes()) {

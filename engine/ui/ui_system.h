@@ -76,6 +76,8 @@ public:
 
     // Every visible button bound to the handler ("Component.Method"), in draw order.
     std::vector<PressCandidate> press_candidates(std::string_view handler) const;
+    // Whether a press at the button's centre would reach it now; NotVisible when it is not drawn.
+    PressCandidate press_status(const Button& button) const;
     std::vector<Button*> visible_buttons() const;
     std::vector<Text*> visible_texts() const;
     // Every window control of the scene, open or not.

@@ -12,6 +12,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/key_shortcut.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "engine/ui/window_control.h"
@@ -87,6 +88,8 @@ private:
         gb::Button& button = layout_.ButtonNode(engine_, name, parent);
         button.bind_click(*audio_, sound == Sound::Click ? "BTN_Click" : "BTN_Back");
         button.bind_click(target, std::move(method));
+        // On a desktop, Escape goes back wherever a back button can be pressed.
+        if (sound == Sound::Back) button.object().add_component<gb::KeyShortcut>(gb::Key::Escape);
         return button;
     }
 
@@ -133,6 +136,8 @@ private:
 
         // The start control goes through the ads component once it exists; until then it starts at once.
         gb::Button& start = Btn("TapToStartBtn", screen, *title_, "PUB_GameStart");
+        start.object().add_component<gb::KeyShortcut>(gb::Key::Space);
+        start.object().add_component<gb::KeyShortcut>(gb::Key::Enter);
         title_->m_TapToStartText = &Label("TapToStartText", start.object());
 
         skin_button_ = &layout_.ButtonNode(engine_, "SkinBtn", screen);
@@ -189,6 +194,7 @@ private:
         BuildPreview(maker, panel);
         BuildOptionLists(maker, panel);
         gb::Button& ok = Btn("CharOkBtn", &panel, maker, "BTN_Complete");
+        ok.object().add_component<gb::KeyShortcut>(gb::Key::Enter);
         maker.m_Ok = &Label("CharOkText", ok.object());
         root.set_active(false);
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/key_shortcut.h"
 #include "tests/engine/ui_fixture.h"
 #include "tests/support/trace.h"
 
@@ -105,6 +106,42 @@ TEST(UiButton, PressesLandingOnACaptionReachTheButtonBelowItAndBlockersSwallowTh
     ui.tap({300, 300});
     EXPECT_TRUE(ui.trace.empty());
     EXPECT_EQ(ui.engine.ui().hit_test({300, 300})->name(), "Blocker");
+}
+
+}  // namespace
+}  // namespace gb
+
+namespace gb {
+namespace {
+
+// A key clicks its button only while a tap there would: visible, interactable, uncovered.
+TEST(UiKeyShortcut, AKeyClicksItsButtonOnlyWhileATapThereWouldReachIt) {
+    struct Case {
+        const char* name;
+        bool interactable;
+        bool covered;
+        bool hidden;
+        int clicks;
+    };
+    for (const Case& c :
+         {Case{"reachable", true, false, false, 1}, Case{"not interactable", false, false, false, 0},
+          Case{"covered", true, true, false, 0}, Case{"hidden", true, false, true, 0}}) {
+        SCOPED_TRACE(c.name);
+        test::UiFixture ui;
+        Button& start = ui.button("Start", {300, 300}, {200, 100});
+        start.object().add_component<KeyShortcut>(Key::Space);
+        int clicks = 0;
+        start.on_click().add([&] { ++clicks; }, "Test.Start");
+        start.set_interactable(c.interactable);
+        if (c.covered) ui.panel("Cover", {300, 300}, {400, 400});
+        if (c.hidden) start.object().set_active(false);
+        ui.engine.run_frame();
+        ui.engine.keyboard().push(Key::Space, true);
+        ui.engine.run_frame();
+        ui.engine.keyboard().push(Key::Enter, true);  // another key does nothing
+        ui.engine.run_frame();
+        EXPECT_EQ(clicks, c.clicks);
+    }
 }
 
 }  // namespace

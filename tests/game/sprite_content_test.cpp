@@ -1,7 +1,10 @@
 // The shipped sprite sources: all of them load, pack and follow the art rules.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "engine/render/atlas.h"
@@ -133,6 +136,51 @@ TEST_F(SpriteContent, TheTitleHasItsCloudsIconsAndLoadingAnimation) {
     ASSERT_NE(dots, nullptr);
     for (const std::string& frame : dots->frames)
         EXPECT_NE(library_->sprite(frame), nullptr) << frame;
+}
+
+}  // namespace
+}  // namespace gb
+
+namespace gb {
+namespace {
+
+std::string read_all(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+// Every text that may name a sprite: scene layouts, controllers, maps and game code.
+std::string everything_that_names_sprites() {
+    std::string all;
+    const std::filesystem::path root = std::filesystem::path(GB_CONTENT_DIR).parent_path();
+    for (const char* folder : {"content", "game"}) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(root / folder)) {
+            const std::string ext = entry.path().extension().string();
+            if (ext == ".json" || ext == ".tmj" || ext == ".tsj" || ext == ".cpp" || ext == ".h") {
+                all += read_all(entry.path());
+            }
+        }
+    }
+    return all;
+}
+
+// Art drawn ahead of the field code that will show it; each entry leaves this list with its first user.
+constexpr std::string_view kAwaitingFirstUse[] = {"field/",   "fish/",     "items/",      "ui/catch_windows",
+                                                  "ui/gauge", "ui/hearts", "ui/hud_icons"};
+
+TEST(SpriteReferences, EverySheetIsNamedBySceneDataOrGameCode) {
+    const std::string names = everything_that_names_sprites();
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(kSprites)) {
+        if (entry.path().extension() != ".sprites") continue;
+        std::string sheet =
+            std::filesystem::relative(entry.path(), kSprites).replace_extension().generic_string();
+        const bool awaited = std::any_of(std::begin(kAwaitingFirstUse), std::end(kAwaitingFirstUse),
+                                         [&](std::string_view prefix) { return sheet.starts_with(prefix); });
+        if (awaited) continue;
+        EXPECT_NE(names.find(sheet + "/"), std::string::npos) << sheet << " is drawn but nothing shows it";
+    }
 }
 
 }  // namespace
