@@ -76,6 +76,7 @@ void FishShadowController::PUB_SetFishPara(EN_KIND_FISH KindFish, int32_t StageN
 
 void FishShadowController::PUB_InitPara(bool flagZoneExit) {
     m_AutoFishMove = !m_FlagTutorial;
+    m_FlagApproach = false;
     m_moveTime = engine().random().range_float(INIT_TIME_MIN, INIT_TIME_MAX);
     if (flagZoneExit) return;
     m_FlagEscapeMove = false;
@@ -126,7 +127,7 @@ void FishShadowController::TutorialReturn(float delay) {
 }
 
 void FishShadowController::UkiEscape_OnReach() {
-    if (m_FlagEscapeMove) return;
+    if (m_FlagEscapeMove || m_FlagApproach) return;
     m_FlagEscapeMove = true;
     Invoke("Set_FlagEscapeMove", ESCAPE_TIME);
     const gb::Vec2 from = m_Uki ? m_Uki->position().xy() : object().position().xy();
@@ -160,6 +161,7 @@ bool FishShadowController::UkiMove_OnReach() {
     if (m_FlagEscapeMove || m_FlagTutorial_NOW || m_FlagBossBattle) return false;
     StopMoves();
     m_AutoFishMove = false;
+    m_FlagApproach = true;
     engine().tweens().move(object(), to, APPROACH_TIME).ease(gb::Ease::InQuad);
     return true;
 }

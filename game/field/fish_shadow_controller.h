@@ -77,6 +77,7 @@ private:
     float m_moveTime = 0.0f;
     bool m_StopFlag = false;
     bool m_FlagEscapeMove = false;
+    bool m_FlagApproach = false;  // swimming to the float: its escape zone no longer drives it off
     bool m_FlagHitNone = false;
     bool m_FlagTutorial_NOW = false;
     gb::Vec3 m_StratPos;

@@ -18,10 +18,6 @@ namespace {
 
 constexpr const char* AREA_CLASS = "FishShadowArea";
 constexpr float SHADOW_RADIUS = 0.1f;  // before the size-class scale of 3.5 to 7
-constexpr float HIT_RADIUS = 0.3f;
-constexpr float HITMOVE_RADIUS = 3.0f;
-constexpr float ESCAPE_RADIUS = 0.5f;
-constexpr float MARKER_RADIUS = 0.2f;
 
 class Builder {
 public:
@@ -39,8 +35,6 @@ public:
         } else {
             Problem("the map names no island from 0 to 12 ('island' property); it holds no fish");
         }
-        world_.uki = &Float();
-        world_.marker = &Marker();
         return std::move(world_);
     }
 
@@ -119,42 +113,6 @@ private:
         }
     }
 
-    // The float: zones stay off until the hero lands it in the water.
-    gb::Object& Float() {
-        gb::Object& uki = engine_.create_object("Uki");
-        gb::Object& main = engine_.create_object("UkiMain", &uki);
-        main.add_component<gb::SpriteRenderer>("field/float/float_air");
-        main.add_component<gb::Rigidbody2D>(gb::BodyType::Kinematic);
-        Zone(main, "HitZone", UkiController::EN_KIND_UKI::HIT, HIT_RADIUS);
-        Zone(main, "HitMoveZone", UkiController::EN_KIND_UKI::HITMOVE, HITMOVE_RADIUS);
-        Zone(main, "EscapeZone", UkiController::EN_KIND_UKI::ESCAPE, ESCAPE_RADIUS);
-        main.set_active(false);
-        return uki;
-    }
-
-    void Zone(gb::Object& parent, const char* name, UkiController::EN_KIND_UKI kind, float radius) {
-        gb::Object& zone = engine_.create_object(name, &parent);
-        zone.add_component<gb::CircleCollider2D>(radius).set_trigger(true);
-        zone.add_component<UkiController>(kind);
-        zone.set_active(false);
-    }
-
-    FishMakerController& Marker() {
-        gb::Object& marker = engine_.create_object("FishMaker");
-        marker.set_layer(FISH_WATER_LAYER);
-        marker.add_component<gb::Rigidbody2D>(gb::BodyType::Kinematic);
-        marker.add_component<gb::CircleCollider2D>(MARKER_RADIUS).set_trigger(true);
-        auto& controller = marker.add_component<FishMakerController>();
-        controller.m_Icon = &engine_.create_object("Icon", &marker).add_component<gb::SpriteRenderer>();
-        const char* rings[] = {"field/marker/ring_outer", "field/marker/ring_middle",
-                               "field/marker/ring_inner"};
-        for (std::size_t i = 0; i < controller.m_Meshes.size(); ++i) {
-            gb::Object& ring = engine_.create_object("Ring" + std::to_string(i + 1), &marker);
-            controller.m_Meshes[i] = &ring.add_component<gb::SpriteRenderer>(rings[i]);
-        }
-        return controller;
-    }
-
     gb::Engine& engine_;
     gb::Object& map_;
     FishingWorld world_;
@@ -164,6 +122,30 @@ private:
 
 FishingWorld BuildFishingAreas(gb::Engine& engine, gb::Object& map_root) {
     return Builder(engine, map_root).Build();
+}
+
+FishingFloat AttachFishingFloat(gb::Engine& engine) {
+    FishingFloat attached;
+    using Kind = UkiController::EN_KIND_UKI;
+    const std::pair<const char*, Kind> zones[] = {
+        {"Uki/UkiHit", Kind::HIT}, {"Uki/UkiHitMove", Kind::HITMOVE}, {"Uki/UkiEscape", Kind::ESCAPE}};
+    for (std::size_t i = 0; i < attached.zones.size(); ++i) {
+        gb::Object* zone = engine.find(zones[i].first);
+        if (!zone) {
+            attached.problems.push_back(std::string("no float zone ") + zones[i].first);
+            continue;
+        }
+        attached.zones[i] = &zone->add_component<UkiController>(zones[i].second);
+    }
+    gb::Object* marker = engine.find("FishMaker");
+    if (!marker) {
+        attached.problems.push_back("no aiming marker FishMaker");
+        return attached;
+    }
+    marker->set_layer(FISH_WATER_LAYER);
+    attached.marker = &marker->add_component<FishMakerController>();
+    attached.marker->m_Icon = marker->get_component<gb::SpriteRenderer>();
+    return attached;
 }
 
 }  // namespace gb::game

@@ -94,7 +94,8 @@ TEST(ShadowApproach, OnlyTheFirstFishReachedSwimsToTheFloatAndBitesOnce) {
     FloatScene s;
     FishShadowController* first = nullptr;
     FishShadowController* second = nullptr;
-    s.Build({Kind::HIT, Kind::HITMOVE}, [&](gb::Engine& e) {
+    // The escape zone stays on: a fish already swimming to the float is not driven off by it.
+    s.Build({Kind::HIT, Kind::HITMOVE, Kind::ESCAPE}, [&](gb::Engine& e) {
         first = &FloatScene::Shadow(e, "First", {2.0f, 0.0f}, EN_KIND_FISH::N001_FUNANGO);
         second = &FloatScene::Shadow(e, "Second", {-2.0f, 0.0f}, EN_KIND_FISH::N002_NAMAZGAS);
     });

@@ -7,8 +7,11 @@
 #include "engine/physics/collider_shapes.h"
 #include "engine/world/map_builder.h"
 #include "engine/world/tiled_loader.h"
+#include "game/field/aim_marker.h"
 #include "game/field/fish_maker_manager.h"
+#include "game/field/fishing_float.h"
 #include "game/field/fishing_world_builder.h"
+#include "game/field/hero_builder.h"
 #include "game/scenes/scene_store_binding.h"
 #include "tests/game/spawner_fixture.h"
 
@@ -91,6 +94,27 @@ TEST(SpawnerBuilder, DamagedAreaDataIsReportedAndLeftOut) {
     EXPECT_EQ(world.problems.size(), 1u) << "a map without its island holds no fish";
     plain.run_seconds(30.0);
     EXPECT_EQ(world.spawner->PUB_GetAreaCnt(true), 0);
+}
+
+TEST(SpawnerBuilder, TheHerosFloatZonesAndMarkerGetTheirBehaviour) {
+    gb::Engine e;
+    FishingFloat attached;
+    e.build_scene("Game", [&](gb::Engine& engine) {
+        BuildHero(engine, nullptr, HeroLinks{});
+        attached = AttachFishingFloat(engine);
+    });
+    EXPECT_TRUE(attached.problems.empty()) << attached.problems.front();
+    using Kind = UkiController::EN_KIND_UKI;
+    ASSERT_NE(attached.zones[0], nullptr);
+    EXPECT_EQ(attached.zones[0]->object().name(), "UkiHit");
+    EXPECT_EQ(attached.zones[0]->m_KINDUki, Kind::HIT);
+    EXPECT_EQ(attached.zones[2]->m_KINDUki, Kind::ESCAPE);
+    ASSERT_NE(attached.marker, nullptr);
+    EXPECT_EQ(attached.marker->object().layer(), FISH_WATER_LAYER);
+
+    gb::Engine bare;
+    bare.build_scene("Game", [&](gb::Engine& engine) { attached = AttachFishingFloat(engine); });
+    EXPECT_EQ(attached.problems.size(), 4u) << "three zones and the marker missing, reported";
 }
 
 }  // namespace
