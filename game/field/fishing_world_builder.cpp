@@ -57,7 +57,9 @@ private:
         shadow.add_component<gb::SpriteRenderer>("field/shadows/shadow_s");
         shadow.add_component<gb::Rigidbody2D>(gb::BodyType::Kinematic);
         shadow.add_component<gb::CircleCollider2D>(SHADOW_RADIUS).set_trigger(true);
-        shadow.add_component<FishShadowController>().m_FlagBossBattle = boss;
+        auto& controller = shadow.add_component<FishShadowController>();
+        controller.m_FlagBossBattle = boss;
+        world_.shadows.push_back(&controller);
     }
 
     // Gathers the map's fishing areas under "<layer>/<index>" with spawn points "0".."2".

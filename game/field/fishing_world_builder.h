@@ -14,6 +14,7 @@ class Object;
 namespace gb::game {
 
 class FishMakerManager;
+class FishShadowController;
 class FishMakerController;
 class UkiController;
 
@@ -21,6 +22,7 @@ inline constexpr int FISH_WATER_LAYER = 4;  // the physics layer of fishable wat
 
 struct FishingWorld {
     FishMakerManager* spawner = nullptr;
+    std::vector<FishShadowController*> shadows;  // main, sub, then the boss shadows
     std::vector<std::string> problems;
 };
 

@@ -43,6 +43,7 @@ TEST(SpawnerBuilder, TheFirstIslandsAreasReportTheHeroAndNameTheirGoldenFrogArea
     e.run_seconds(2.1);
     EXPECT_EQ(world.spawner->PUB_GetAreaCnt(true), 6);
     EXPECT_EQ(world.spawner->PUB_GetAreaCnt(false), 3);
+    EXPECT_EQ(world.shadows.size(), 53u) << "25 a layer and 3 boss shadows";
 
     hero->set_position(sub2->position());
     e.run_seconds(0.1);
