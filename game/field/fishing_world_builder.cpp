@@ -1,0 +1,153 @@
+#include "game/field/fishing_world_builder.h"
+
+#include <set>
+#include <utility>
+
+#include "engine/engine.h"
+#include "engine/physics/collider_shapes.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/world/map_object_properties.h"
+#include "game/field/aim_marker.h"
+#include "game/field/fish_area_senser.h"
+#include "game/field/fish_maker_manager.h"
+#include "game/field/fish_shadow_controller.h"
+#include "game/field/fishing_float.h"
+
+namespace gb::game {
+namespace {
+
+constexpr const char* AREA_CLASS = "FishShadowArea";
+constexpr float SHADOW_RADIUS = 0.1f;  // before the size-class scale of 3.5 to 7
+
+class Builder {
+public:
+    Builder(gb::Engine& engine, gb::Object& map_root) : engine_(engine), map_(map_root) {}
+
+    FishingWorld Build() {
+        const auto* props = map_.get_component<gb::MapObjectProperties>();
+        const int stage = props ? props->properties().int_or("island", -1) : -1;
+        gb::Object& systems = engine_.create_object("FishMakerManager");
+        world_.spawner = &systems.add_component<FishMakerManager>();
+        world_.spawner->m_ShadowParent_MAIN = &Shadows("FishShadow_MAIN", true);
+        world_.spawner->m_ShadowParent_SUB = &Shadows("FishShadow_SUB", false);
+        if (StageTables::InRange(stage)) {
+            world_.spawner->m_OyaAreaSenser[static_cast<std::size_t>(stage)] = &Areas(stage);
+        } else {
+            Problem("the map names no island from 0 to 12 ('island' property); it holds no fish");
+        }
+        return std::move(world_);
+    }
+
+private:
+    void Problem(std::string text) { world_.problems.push_back(map_.name() + ": " + std::move(text)); }
+
+    gb::Object& Shadows(const char* name, bool main) {
+        gb::Object& parent = engine_.create_object(name);
+        for (int i = 0; i < FishMakerManager::MAXAREACNT_MAXIDX; ++i)
+            Shadow(std::to_string(i), parent, false);
+        if (main) {
+            for (int i = 0; i < FishMakerManager::MAX_BOSSFISH; ++i)
+                Shadow("Boss" + std::to_string(i), parent, true);
+        }
+        return parent;
+    }
+
+    void Shadow(std::string name, gb::Object& parent, bool boss) {
+        gb::Object& shadow = engine_.create_object(std::move(name), &parent);
+        shadow.add_component<gb::SpriteRenderer>("field/shadows/shadow_s");
+        shadow.add_component<gb::Rigidbody2D>(gb::BodyType::Kinematic);
+        shadow.add_component<gb::CircleCollider2D>(SHADOW_RADIUS).set_trigger(true);
+        auto& controller = shadow.add_component<FishShadowController>();
+        controller.m_FlagBossBattle = boss;
+        world_.shadows.push_back(&controller);
+    }
+
+    // Gathers the map's fishing areas under "<layer>/<index>" with spawn points "0".."2".
+    gb::Object& Areas(int stage) {
+        gb::Object& oya = engine_.create_object("FishAreaSenser_" + std::to_string(stage), &map_);
+        gb::Object& main = engine_.create_object("MAIN", &oya);
+        gb::Object& sub = engine_.create_object("SUB", &oya);
+        std::vector<gb::Object*> areas;
+        Collect(map_, areas);
+        std::set<std::pair<bool, int>> taken;
+        for (gb::Object* area : areas) {
+            const auto& p = area->get_component<gb::MapObjectProperties>()->properties();
+            const std::string layer = p.string_or("area_layer", "");
+            const int index = p.int_or("area_index", -1);
+            if (layer != "MAIN" && layer != "SUB") {
+                Problem(area->name() + ": area_layer is neither \"MAIN\" nor \"SUB\"");
+                continue;
+            }
+            const bool is_main = layer == "MAIN";
+            if (index < 0 || index >= FishMakerManager::MAXAREACNT_MAXIDX ||
+                !taken.insert({is_main, index}).second) {
+                Problem(area->name() + ": area_index missing, out of 0..24 or used twice");
+                continue;
+            }
+            Sensor(*area, is_main ? main : sub, is_main, index, p.int_or("golden_frog_index", -1));
+        }
+        return oya;
+    }
+
+    void Collect(gb::Object& node, std::vector<gb::Object*>& out) {
+        for (const auto& child : node.children()) {
+            const auto* props = child->get_component<gb::MapObjectProperties>();
+            if (props && props->type() == AREA_CLASS) out.push_back(child.get());
+            Collect(*child, out);
+        }
+    }
+
+    void Sensor(gb::Object& area, gb::Object& layer, bool main, int index, int frog) {
+        const std::string map_name = area.name();
+        area.set_parent(&layer, true);
+        area.set_name(std::to_string(index));
+        for (int s = 0; s < FishMakerManager::MAX_FISHPOS; ++s) {
+            if (gb::Object* spawn = area.child("Spawn" + std::to_string(s)))
+                spawn->set_name(std::to_string(s));
+        }
+        auto& senser = area.add_component<FishShadowAreaSenser>();
+        senser.m_FlagMain = main;
+        senser.m_FishMakerManager = world_.spawner;
+        if (frog >= 0 && frog < FishMakerManager::MAXNUM_GOLDFLOG) {
+            senser.m_GoldFrogIdx = frog;
+        } else if (frog != -1) {
+            Problem(map_name + ": golden_frog_index out of 0..23; the area holds no golden frog");
+        }
+    }
+
+    gb::Engine& engine_;
+    gb::Object& map_;
+    FishingWorld world_;
+};
+
+}  // namespace
+
+FishingWorld BuildFishingAreas(gb::Engine& engine, gb::Object& map_root) {
+    return Builder(engine, map_root).Build();
+}
+
+FishingFloat AttachFishingFloat(gb::Engine& engine) {
+    FishingFloat attached;
+    using Kind = UkiController::EN_KIND_UKI;
+    const std::pair<const char*, Kind> zones[] = {
+        {"Uki/UkiHit", Kind::HIT}, {"Uki/UkiHitMove", Kind::HITMOVE}, {"Uki/UkiEscape", Kind::ESCAPE}};
+    for (std::size_t i = 0; i < attached.zones.size(); ++i) {
+        gb::Object* zone = engine.find(zones[i].first);
+        if (!zone) {
+            attached.problems.push_back(std::string("no float zone ") + zones[i].first);
+            continue;
+        }
+        attached.zones[i] = &zone->add_component<UkiController>(zones[i].second);
+    }
+    gb::Object* marker = engine.find("FishMaker");
+    if (!marker) {
+        attached.problems.push_back("no aiming marker FishMaker");
+        return attached;
+    }
+    marker->set_layer(FISH_WATER_LAYER);
+    attached.marker = &marker->add_component<FishMakerController>();
+    attached.marker->m_Icon = marker->get_component<gb::SpriteRenderer>();
+    return attached;
+}
+
+}  // namespace gb::game
