@@ -31,6 +31,8 @@ GameUiController::GameUiController() : Component("GameUiController") {
 }
 
 void GameUiController::BindMethods() {
+    // The spawner's area sensors report the fishing area the hero entered.
+    bind_method_int("PUB_SetNowAreaIdx", [this](int num) { PUB_SetNowAreaIdx(num); });
     bind_method("BTN_MV_FishMode", [this] { BTN_MV_FishMode(); });
     bind_method("BTN_FS_MoveMode", [this] { BTN_FS_MoveMode(); });
     bind_method("BTN_MV_ShioRide", [this] { BTN_MV_ShioRide(false); });

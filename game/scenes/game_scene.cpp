@@ -1,13 +1,17 @@
 #include "game/scenes/game_scene.h"
 
 #include "engine/camera/camera.h"
+#include "engine/camera/virtual_camera.h"
+#include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/text.h"
-#include "engine/camera/virtual_camera.h"
+#include "game/field/fish_maker_manager.h"
+#include "game/field/fish_shadow_controller.h"
+#include "game/field/fishing_world_builder.h"
 #include "game/field/game_ui_controller.h"
 #include "game/field/hero_builder.h"
 #include "game/foundation/localize.h"
@@ -48,6 +52,7 @@ public:
         MainPlayerController& hero = BuildHeroOnIsland(island, camera, audio);
         GameUiController& ui = BuildFieldHud(engine_, layout_, systems, field, audio);
         ui.m_Player = &hero;
+        if (island) BuildFishing(*island, ui);
         ui.m_LoadManager = &BuildCovers(systems);
     }
 
@@ -58,8 +63,26 @@ private:
         return canvas;
     }
 
+    // Fish shadows in the island's areas and the zones of the hero's float; bites reach the
+    // field controller once the fishing flow is built on it.
+    void BuildFishing(gb::Object& island, GameUiController& ui) {
+        const FishingWorld fishing = BuildFishingAreas(engine_, island);
+        const FishingFloat fishing_float = AttachFishingFloat(engine_);
+        for (const std::vector<std::string>* problems : {&fishing.problems, &fishing_float.problems}) {
+            for (const std::string& problem : *problems)
+                gb::log::warning(problem);
+        }
+        if (!fishing.spawner) return;
+        fishing.spawner->m_GameUiController = &ui;
+        fishing.spawner->m_GetStage = [&ui] { return static_cast<int32_t>(ui.PUB_GetKEY_STORY_OLDMAP()); };
+        for (FishShadowController* shadow : fishing.shadows) {
+            shadow->m_CheckHitRod = [&ui](int32_t kind) { return ui.PUB_CheckHitRod(kind); };
+        }
+    }
+
     // The hero stands on the island's start point, with the virtual camera following it.
-    MainPlayerController& BuildHeroOnIsland(gb::Object* island, const gb::Object& camera, AudioManager& audio) {
+    MainPlayerController& BuildHeroOnIsland(gb::Object* island, const gb::Object& camera,
+                                            AudioManager& audio) {
         const gb::Object* start = island ? island->find_descendant(PLAYER_START) : nullptr;
         const gb::Vec3 at = start ? start->position() : camera.position();
         gb::Object& rig = engine_.create_object("Virtual Camera");
