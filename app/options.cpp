@@ -13,7 +13,7 @@ std::optional<std::string> ParsedArgs::option(std::string_view name) const {
     return it->second;
 }
 
-ParsedArgs parse_args(std::span<const std::string> args, std::span<const OptionSpec> specs) {
+ParsedArgs parse_args(std::span<const std::string> args, std::span<const OptionSpec> known) {
     ParsedArgs parsed;
     bool options_ended = false;
     for (size_t i = 0; i < args.size(); ++i) {
@@ -26,11 +26,11 @@ ParsedArgs parse_args(std::span<const std::string> args, std::span<const OptionS
             options_ended = true;
             continue;
         }
-        auto spec =
-            std::find_if(specs.begin(), specs.end(), [&](const OptionSpec& s) { return s.name == arg; });
-        if (spec == specs.end()) throw UsageError("unknown option " + in_quotes(arg) + " (try --help)");
+        auto option =
+            std::find_if(known.begin(), known.end(), [&](const OptionSpec& s) { return s.name == arg; });
+        if (option == known.end()) throw UsageError("unknown option " + in_quotes(arg) + " (try --help)");
         std::string value;
-        if (spec->takes_value) {
+        if (option->takes_value) {
             if (i + 1 == args.size() || args[i + 1].empty()) throw UsageError(arg + " needs a value");
             value = args[++i];
         }

@@ -25,7 +25,7 @@ struct ParsedArgs {
 };
 
 // Throws UsageError for an unknown option or an option without its value.
-ParsedArgs parse_args(std::span<const std::string> args, std::span<const OptionSpec> specs);
+ParsedArgs parse_args(std::span<const std::string> args, std::span<const OptionSpec> known);
 
 inline constexpr OptionSpec kDataDirOption{"--data-dir", true};
 
