@@ -108,12 +108,15 @@ TEST(FieldStore, ThePeriodicFlushReachesTheDiskEverySaveInterval) {
         disk.load();
         return disk.get_int("KeyGold_0", -1);
     };
-    field.engine.run_seconds(Common::SAVE_TIME_INTERVAL - 1.0);
+    // Ten times faster, so a frame is 0.2 s of game time and the flush falls on a frame.
+    field.engine.clock().set_time_scale(10.0f);
+    const auto frames_for = [](double game_seconds) { return static_cast<int>(game_seconds / 0.2 + 0.5); };
+    field.engine.run_frames(frames_for(Common::SAVE_TIME_INTERVAL - 1.0));
     EXPECT_EQ(on_disk(), -1);
-    field.engine.run_seconds(1.1);
+    field.engine.run_frames(frames_for(1.2));
     EXPECT_EQ(on_disk(), 277);
     ui.PUB_UPDGold(1);
-    field.engine.run_seconds(Common::SAVE_TIME_INTERVAL);
+    field.engine.run_frames(frames_for(Common::SAVE_TIME_INTERVAL));
     EXPECT_EQ(on_disk(), 278);
 }
 
