@@ -14,6 +14,7 @@
 #include "game/scenes/game_scene.h"
 #include "game/scenes/register_scenes.h"
 #include "tests/game/title_fixture.h"
+#include "tests/support/press.h"
 
 namespace gb::game::test {
 
@@ -45,17 +46,7 @@ public:
     }
 
     // Taps the one reachable button bound to the handler; fails the test when there is none.
-    void Press(const std::string& handler) {
-        for (const PressCandidate& c : engine.ui().press_candidates(handler)) {
-            if (c.status != PressStatus::Reachable) continue;
-            const Vec2 screen = engine.ui().canvas_to_screen(c.canvas_point);
-            engine.ui().push_pointer({0, PointerPhase::Down, screen});
-            engine.ui().push_pointer({0, PointerPhase::Up, screen});
-            engine.run_frame();
-            return;
-        }
-        ADD_FAILURE() << "no reachable button bound to " << handler;
-    }
+    void Press(const std::string& handler) { gb::test::PressHandler(engine, handler); }
 
     bool Played(const std::string& clip) const {
         return std::find(sounds.clips.begin(), sounds.clips.end(), clip) != sounds.clips.end();

@@ -19,6 +19,7 @@
 #include "game/title/char_make_window.h"
 #include "game/title/title_config_window.h"
 #include "game/title/title_manager.h"
+#include "tests/support/press.h"
 
 namespace gb::game::test {
 
@@ -56,17 +57,7 @@ public:
     }
 
     // Taps the one reachable button bound to the handler; fails the test when there is none.
-    void Press(const std::string& handler) {
-        for (const PressCandidate& c : engine.ui().press_candidates(handler)) {
-            if (c.status != PressStatus::Reachable) continue;
-            const Vec2 screen = engine.ui().canvas_to_screen(c.canvas_point);
-            engine.ui().push_pointer({0, PointerPhase::Down, screen});
-            engine.ui().push_pointer({0, PointerPhase::Up, screen});
-            engine.run_frame();
-            return;
-        }
-        ADD_FAILURE() << "no reachable button bound to " << handler;
-    }
+    void Press(const std::string& handler) { gb::test::PressHandler(engine, handler); }
     bool Reachable(const std::string& handler) {
         for (const PressCandidate& c : engine.ui().press_candidates(handler)) {
             if (c.status == PressStatus::Reachable) return true;
