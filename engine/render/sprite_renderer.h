@@ -21,6 +21,8 @@ public:
 
     Color color() const { return color_; }
     void set_color(Color color) { color_ = color; }
+    float alpha() const { return color_.a; }
+    void set_alpha(float alpha) { color_.a = alpha; }
 
     const std::string& sorting_layer() const { return sorting_layer_; }
     void set_sorting_layer(std::string layer) { sorting_layer_ = std::move(layer); }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/engine.h"
+#include "engine/tween/fade.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -14,9 +15,7 @@ void FadeGraphic(gb::Graphic* graphic, float alpha, float seconds) {
     if (!graphic) return;
     gb::TweenSystem& tweens = graphic->engine().tweens();
     tweens.kill(graphic);
-    tweens.to_float(
-        *graphic, graphic, [graphic] { return graphic->alpha(); },
-        [graphic](float a) { graphic->set_alpha(a); }, alpha, seconds);
+    gb::fade(tweens, *graphic, *graphic, alpha, seconds);
 }
 
 }  // namespace

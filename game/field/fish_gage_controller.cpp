@@ -5,6 +5,7 @@
 #include "engine/anim/animator.h"
 #include "engine/core/log.h"
 #include "engine/engine.h"
+#include "engine/tween/fade.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -113,12 +114,7 @@ bool FishGageController::PUB_GageOpen(EN_KIND_FISH KindFish) {
     if (m_GageCanvas) {
         gb::CanvasGroup* group = m_GageCanvas;
         engine().tweens().kill(group);
-        engine()
-            .tweens()
-            .to_float(
-                *group, group, [group] { return group->alpha(); }, [group](float a) { group->set_alpha(a); },
-                1.0f, 0.25f)
-            .delay(0.3f);
+        gb::fade(engine().tweens(), *group, *group, 1.0f, 0.25f).delay(0.3f);
     }
     return false;
 }
@@ -264,14 +260,9 @@ void FishGageController::PUB_GageClose() {
     gb::CanvasGroup* group = m_GageCanvas;
     gb::Object* gage = m_Gage;
     engine().tweens().kill(group);
-    engine()
-        .tweens()
-        .to_float(
-            *group, group, [group] { return group->alpha(); }, [group](float a) { group->set_alpha(a); },
-            0.0f, 0.5f)
-        .on_complete([gage] {
-            if (gage) gage->set_active(false);
-        });
+    gb::fade(engine().tweens(), *group, *group, 0.0f, 0.5f).on_complete([gage] {
+        if (gage) gage->set_active(false);
+    });
 }
 
 void FishGageController::ShowText(const std::string& text, gb::Color color, float delay, float fade,
@@ -285,11 +276,7 @@ void FishGageController::ShowText(const std::string& text, gb::Color color, floa
     label->set_text(text);
     label->set_color({color.r, color.g, color.b, 1.0f});
     label->object().set_active(true);
-    engine()
-        .tweens()
-        .to_float(
-            *label, label, [label] { return label->alpha(); }, [label](float a) { label->set_alpha(a); },
-            0.0f, fade)
+    gb::fade(engine().tweens(), *label, *label, 0.0f, fade)
         .delay(delay)
         .on_complete([label, done = std::move(done)] {
             label->object().set_active(false);

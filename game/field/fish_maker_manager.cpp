@@ -4,6 +4,7 @@
 
 #include "engine/engine.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/tween/fade.h"
 #include "engine/world/map_object_properties.h"
 #include "game/field/fish_shadow_controller.h"
 #include "game/foundation/common_enums.h"
@@ -198,16 +199,7 @@ void FishMakerManager::ShowShadow(Layer& layer, int32_t area) {
     gb::Random& random = engine().random();
     const float delay = random.range_float(WAITTIME_SHADOWON_MIN, WAITTIME_SHADOWON_MAX);
     const float duration = random.range_float(SHADOWON_MIN, SHADOWON_MAX);
-    engine()
-        .tweens()
-        .to_float(
-            *this, sprite, [sprite] { return sprite->color().a; },
-            [sprite](float a) {
-                gb::Color c = sprite->color();
-                c.a = a;
-                sprite->set_color(c);
-            },
-            SHADOW_ALPHA, duration)
+    gb::fade(engine().tweens(), *this, *sprite, SHADOW_ALPHA, duration)
         .delay(delay)
         .on_complete([controller] {
             if (controller) controller->PUB_Set_FlagHitNone(false);
@@ -219,20 +211,10 @@ void FishMakerManager::HideShadow(Layer& layer, int32_t area) {
     gb::SpriteRenderer* sprite = layer.sprite[At(area)];
     if (!shadow || !sprite) return;
     engine().tweens().kill(sprite);
-    engine()
-        .tweens()
-        .to_float(
-            *this, sprite, [sprite] { return sprite->color().a; },
-            [sprite](float a) {
-                gb::Color c = sprite->color();
-                c.a = a;
-                sprite->set_color(c);
-            },
-            0.0f, SHADOWOFF)
-        .on_complete([this, &layer, shadow, area] {
-            shadow->set_active(false);
-            PlaceAtRandom(layer, area);
-        });
+    gb::fade(engine().tweens(), *this, *sprite, 0.0f, SHADOWOFF).on_complete([this, &layer, shadow, area] {
+        shadow->set_active(false);
+        PlaceAtRandom(layer, area);
+    });
 }
 
 void FishMakerManager::PUB_Set_AreaSenser(int32_t idx, bool FlagActive, bool FlagMain) {

@@ -1,6 +1,7 @@
 #include "game/title/char_make_window.h"
 
 #include "engine/engine.h"
+#include "engine/tween/fade.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -129,12 +130,7 @@ void CharMakeWindow::FadeSkin(float alpha, float delay) {
     if (!m_SkinCan) return;
     gb::CanvasGroup* skin = m_SkinCan;
     engine().tweens().kill(skin);
-    engine()
-        .tweens()
-        .to_float(
-            *this, skin, [skin] { return skin->alpha(); }, [skin](float a) { skin->set_alpha(a); }, alpha,
-            SKIN_FADE_TIME)
-        .delay(delay);
+    gb::fade(engine().tweens(), *this, *skin, alpha, SKIN_FADE_TIME).delay(delay);
 }
 
 }  // namespace gb::game

@@ -2,6 +2,7 @@
 
 #include "engine/core/utf8.h"
 #include "engine/engine.h"
+#include "engine/tween/fade.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/text.h"
@@ -161,9 +162,7 @@ void LoadManager::ShowJoystick() {
 gb::TweenHandle LoadManager::Fade(gb::CanvasGroup* cover, float alpha, float seconds) {
     gb::TweenSystem& tweens = engine().tweens();
     if (!cover) return tweens.wait(*this, seconds);
-    return tweens.to_float(
-        *this, cover, [cover] { return cover->alpha(); }, [cover](float a) { cover->set_alpha(a); }, alpha,
-        seconds);
+    return gb::fade(tweens, *this, *cover, alpha, seconds);
 }
 
 }  // namespace gb::game

@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/platform/secure_random.h"
+#include "engine/tween/fade.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -94,12 +95,9 @@ void TitleManager::OnDestroy() {
 void TitleManager::FadeOut() {
     if (!m_LoadImg) return;
     gb::CanvasGroup* cover = m_LoadImg;
-    engine()
-        .tweens()
-        .to_float(
-            *this, cover, [cover] { return cover->alpha(); }, [cover](float a) { cover->set_alpha(a); }, 0.0f,
-            LOAD_COVER_FADE)
-        .on_complete([cover] { cover->object().set_active(false); });
+    gb::fade(engine().tweens(), *this, *cover, 0.0f, LOAD_COVER_FADE).on_complete([cover] {
+        cover->object().set_active(false);
+    });
 }
 
 void TitleManager::PUB_Locarize(int lang) {
@@ -253,12 +251,9 @@ void TitleManager::CoverAndLoad() {
     gb::CanvasGroup* cover = m_LoadImg;
     cover->set_alpha(0.0f);
     cover->object().set_active(true);
-    engine()
-        .tweens()
-        .to_float(
-            *this, cover, [cover] { return cover->alpha(); }, [cover](float a) { cover->set_alpha(a); }, 1.0f,
-            LOAD_COVER_IN_TIME)
-        .on_complete([this] { Invoke("LateLoadScene", LOAD_SCENE_DELAY); });
+    gb::fade(engine().tweens(), *this, *cover, 1.0f, LOAD_COVER_IN_TIME).on_complete([this] {
+        Invoke("LateLoadScene", LOAD_SCENE_DELAY);
+    });
 }
 
 }  // namespace gb::game

@@ -1,6 +1,7 @@
 #include "game/ui_anim/ani_canvas_fade.h"
 
 #include "engine/engine.h"
+#include "engine/tween/fade.h"
 #include "engine/ui/canvas_group.h"
 
 namespace gb::game {
@@ -11,11 +12,7 @@ void AniCanvasFade::Start() {
         gb::log::warning("AniCanvasFade on " + object().name() + " has no canvas group to fade");
         return;
     }
-    engine()
-        .tweens()
-        .to_float(
-            object(), group, [group] { return group->alpha(); }, [group](float a) { group->set_alpha(a); },
-            m_FadeValue, m_Speed)
+    gb::fade(engine().tweens(), object(), *group, m_FadeValue, m_Speed)
         .loops(gb::kEndless, gb::LoopType::Yoyo);
 }
 
