@@ -11,7 +11,7 @@
 #include "engine/anim/animator_controller_loader.h"
 #include "engine/engine.h"
 #include "engine/render/sprite_renderer.h"
-#include "tests/support/log_lines.h"
+#include "tests/support/log_capture.h"
 #include "tests/support/trace.h"
 
 namespace gb {
@@ -126,7 +126,7 @@ TEST_F(AnimatorFixture, FiringAnEventDirectlyReachesEveryComponentAndAMissingRec
     EXPECT_TRUE(animator->fire_event("Hit", 3));
     EXPECT_TRUE(animator->fire_event("Hit"));
     EXPECT_EQ(trace, (Trace{"Hit 3", "Hit 0"}));
-    test::LogLines log;
+    test::LogCapture log;
     EXPECT_FALSE(animator->fire_event("ANM_Nothing"));
     EXPECT_TRUE(log.contains("ANM_Nothing has no receiver on Hero"));
 }
@@ -172,7 +172,7 @@ TEST_F(AnimatorFixture, PlayRestartsAStateFromItsFirstFrameAndIgnoresUnknownStat
     engine.run_frame();
     EXPECT_EQ(sprite->sprite(), "skill0");
     EXPECT_EQ(animator->normalized_time(), 0.0f);
-    test::LogLines log;
+    test::LogCapture log;
     animator->play("Nope");
     EXPECT_TRUE(log.contains("has no state Nope"));
     EXPECT_EQ(animator->current_state(), "Skill");
@@ -180,11 +180,11 @@ TEST_F(AnimatorFixture, PlayRestartsAStateFromItsFirstFrameAndIgnoresUnknownStat
 
 TEST_F(AnimatorFixture, ParametersThatAreMissingOrOfAnotherTypeAreReportedAndChangeNothing) {
     build(kHero);
-    test::LogLines log;
+    test::LogCapture log;
     animator->set_bool("Jump", true);
     animator->set_int("Move", 1);
     animator->set_trigger("Move");
-    EXPECT_EQ(log.lines.size(), 3u);
+    EXPECT_EQ(log.lines().size(), 3u);
     EXPECT_TRUE(log.contains("animator of Hero has no parameter Jump"));
     EXPECT_FALSE(animator->get_bool("Move"));
     EXPECT_FALSE(animator->has_parameter("Jump"));
@@ -207,7 +207,7 @@ TEST_F(AnimatorFixture, SwappingTheControllerStartsTheNewOneFromItsDefaults) {
 
 TEST_F(AnimatorFixture, AControllerMadeInCodeThatPointsNowhereIsRefused) {
     build(kHero);
-    test::LogLines log;
+    test::LogCapture log;
     auto empty = std::make_shared<AnimatorController>();
     empty->name = "empty";
     animator->set_controller(empty);
@@ -278,14 +278,14 @@ TEST(AnimatorContent, ControllersLoadByNameOnceAndABadNameKeepsTheCurrentOne) {
     second->set_controller("boom");
     EXPECT_EQ(first->current_state(), "Boom");
     EXPECT_EQ(first->controller(), second->controller());
-    test::LogLines log;
+    test::LogCapture log;
     first->set_controller("cut");
     first->set_controller("cut");
     first->set_controller("missing");
     std::filesystem::remove_all(dir);
     EXPECT_EQ(first->current_state(), "Boom");
     EXPECT_EQ(
-        std::count_if(log.lines.begin(), log.lines.end(),
+        std::count_if(log.lines().begin(), log.lines().end(),
                       [](const std::string& l) { return l.find("not valid JSON") != std::string::npos; }),
         1);
     EXPECT_TRUE(log.contains("cannot read anim/missing.json"));

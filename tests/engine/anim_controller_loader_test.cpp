@@ -10,7 +10,7 @@
 
 #include "engine/anim/animator_controller_loader.h"
 #include "engine/resources/resources.h"
-#include "tests/support/log_lines.h"
+#include "tests/support/log_capture.h"
 
 namespace gb {
 namespace {
@@ -116,16 +116,16 @@ TEST(AnimControllerLoader, MalformedControllersAreReportedAndNotUsed) {
         SCOPED_TRACE(c.what);
         json broken = valid_controller();
         c.damage(broken);
-        test::LogLines log;
+        test::LogCapture log;
         EXPECT_EQ(parse_animator_controller(broken.dump(), "broken.json"), nullptr);
-        ASSERT_EQ(log.lines.size(), 1u);
-        EXPECT_TRUE(log.contains("broken.json")) << log.lines[0];
-        EXPECT_TRUE(log.contains(c.reported)) << log.lines[0];
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_TRUE(log.contains("broken.json")) << log.lines()[0];
+        EXPECT_TRUE(log.contains(c.reported)) << log.lines()[0];
     }
 }
 
 TEST(AnimControllerLoader, TextThatIsNotJsonOrAMissingFileIsReported) {
-    test::LogLines log;
+    test::LogCapture log;
     EXPECT_EQ(parse_animator_controller("{ \"clips\": ", "cut.json"), nullptr);
     EXPECT_TRUE(log.contains("cut.json: not valid JSON"));
 

@@ -6,7 +6,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/engine.h"
 #include "platform/headless/recording_audio_backend.h"
-#include "tests/support/log_lines.h"
+#include "tests/support/log_capture.h"
 
 namespace gb {
 namespace {
@@ -122,7 +122,7 @@ TEST_F(AudioFixture, ADisabledSourceDoesNotPlayAndDisablingStopsIt) {
     music->play();
     music->object().set_active(false);
     EXPECT_FALSE(heard.is_sounding("E01_AM_MAP"));
-    test::LogLines log;
+    test::LogCapture log;
     music->play();
     music->play_one_shot("E22_PAY");
     EXPECT_EQ(heard.count(AudioOp::Play, "E01_AM_MAP"), 1);

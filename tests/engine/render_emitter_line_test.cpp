@@ -7,7 +7,7 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/render/sprite_renderer.h"
-#include "tests/support/log_lines.h"
+#include "tests/support/log_capture.h"
 
 namespace gb {
 namespace {
@@ -92,10 +92,10 @@ TEST(LineRenderer, PointsOutsideTheLineAreReportedAndIgnored) {
                        [&](Engine& e) { line = &e.create_object("Line").add_component<LineRenderer>(); });
     line->set_point_count(2);
     line->set_point(1, {4.0f, 5.0f, 0.0f});
-    test::LogLines log;
+    test::LogCapture log;
     line->set_point(2, {9.0f, 9.0f, 0.0f});
     line->set_point(-1, {9.0f, 9.0f, 0.0f});
-    EXPECT_EQ(log.lines.size(), 2u);
+    EXPECT_EQ(log.lines().size(), 2u);
     EXPECT_EQ(line->points(), (std::vector<Vec3>{{0.0f, 0.0f, 0.0f}, {4.0f, 5.0f, 0.0f}}));
     EXPECT_EQ(line->point(7), (Vec3{}));
     EXPECT_TRUE(line->visible());

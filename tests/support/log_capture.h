@@ -1,6 +1,7 @@
 #pragma once
 // Collects the engine log while in scope, so a test can check what was said.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -18,6 +19,12 @@ public:
 
     const std::vector<std::string>& lines() const { return lines_; }
     void clear() { lines_.clear(); }
+    bool contains(std::string_view part) const {
+        for (const auto& line : lines_) {
+            if (line.find(part) != std::string::npos) return true;
+        }
+        return false;
+    }
     std::string all() const {
         std::string joined;
         for (const auto& line : lines_)
