@@ -57,12 +57,6 @@ public:
     }
 
 private:
-    gb::Object& Canvas(const char* name, int order) {
-        gb::Object& canvas = engine_.create_object(name);
-        canvas.add_component<gb::Canvas>(order);
-        return canvas;
-    }
-
     // Fish shadows in the island's areas and the zones of the hero's float; bites reach the
     // field controller once the fishing flow is built on it.
     void BuildFishing(gb::Object& island, GameUiController& ui) {
@@ -95,7 +89,7 @@ private:
 
     // The joystick lies under the HUD, which is built on the same canvas after it.
     gb::Object& BuildField() {
-        gb::Object& field = Canvas("FieldCanvas", FIELD_CANVAS_ORDER);
+        gb::Object& field = CanvasRoot(engine_, "FieldCanvas", FIELD_CANVAS_ORDER);
         gb::Object& area = layout_.Node(engine_, "Floating Joystick", &field);
         joystick_ = &area.add_component<gb::Joystick>(JOYSTICK_RADIUS);
         gb::Object& ring = layout_.Panel(engine_, "JoystickRing", &area).object();
@@ -114,7 +108,7 @@ private:
     }
 
     LoadManager& BuildCovers(gb::Object& systems) {
-        gb::Object& covers = Canvas("CoverCanvas", COVER_CANVAS_ORDER);
+        gb::Object& covers = CanvasRoot(engine_, "CoverCanvas", COVER_CANVAS_ORDER);
         auto& load = systems.add_component<LoadManager>();
         load.m_FloatingJoystick = joystick_;
         load.m_DispBlackImage = &Cover("DispBlackImage", "DispBlackPicture", covers);

@@ -6,6 +6,7 @@
 #include "engine/engine.h"
 #include "engine/resources/resources.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
@@ -244,6 +245,12 @@ gb::Text& SceneLayout::Label(gb::Engine& engine, std::string_view name, gb::Obje
 
 gb::Button& SceneLayout::ButtonNode(gb::Engine& engine, std::string_view name, gb::Object* parent) const {
     return Panel(engine, name, parent).object().add_component<gb::Button>();
+}
+
+gb::Object& CanvasRoot(gb::Engine& engine, std::string_view name, int order) {
+    gb::Object& canvas = engine.create_object(std::string(name));
+    canvas.add_component<gb::Canvas>(order);
+    return canvas;
 }
 
 }  // namespace gb::game

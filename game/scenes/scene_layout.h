@@ -42,6 +42,9 @@ struct LayoutEntry {
     void Merge(const LayoutEntry& over);
 };
 
+// A root object with a UI canvas drawn at `order` among the scene's canvases.
+gb::Object& CanvasRoot(gb::Engine& engine, std::string_view name, int order);
+
 class SceneLayout {
 public:
     SceneLayout() = default;

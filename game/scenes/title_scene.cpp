@@ -53,8 +53,8 @@ public:
 
     void Build() {
         BuildSystems();
-        title_canvas_ = &Canvas("TitleCanvas", TITLE_CANVAS_ORDER);
-        window_canvas_ = &Canvas("WindowCanvas", WINDOW_CANVAS_ORDER);
+        title_canvas_ = &CanvasRoot(engine_, "TitleCanvas", TITLE_CANVAS_ORDER);
+        window_canvas_ = &CanvasRoot(engine_, "WindowCanvas", WINDOW_CANVAS_ORDER);
         BuildTitleScreen();
         BuildCharMakeWindow();
         BuildLoadWindow();
@@ -75,12 +75,6 @@ private:
         title_ = &systems.add_component<TitleManager>();
         title_->m_Audio = audio_;
         title_->m_Links = links_;
-    }
-
-    gb::Object& Canvas(const char* name, int order) {
-        gb::Object& canvas = engine_.create_object(name);
-        canvas.add_component<gb::Canvas>(order);
-        return canvas;
     }
 
     gb::Button& Btn(std::string_view name, gb::Object* parent, gb::Component& target, std::string method,
@@ -477,7 +471,7 @@ private:
 
     // The white fade and the loading cover lie over everything.
     void BuildCovers() {
-        gb::Object& covers = Canvas("CoverCanvas", COVER_CANVAS_ORDER);
+        gb::Object& covers = CanvasRoot(engine_, "CoverCanvas", COVER_CANVAS_ORDER);
         title_->m_FadeImg = &layout_.Panel(engine_, "FadeImg", &covers);
         gb::Object& load = layout_.Node(engine_, "LoadImg", &covers);
         title_->m_LoadImg = &load.add_component<gb::CanvasGroup>();
