@@ -3,17 +3,20 @@
 // draws only the left part of it (a bar filling from the left).
 #include <string>
 
+#include "engine/render/sprite_frame_target.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_math.h"
 
 namespace gb {
 
-class Image : public Graphic {
+// An animator on the same object shows its frames on the image.
+class Image : public Graphic, public SpriteFrameTarget {
 public:
     explicit Image(std::string sprite = {}) : Graphic("Image", true), sprite_(std::move(sprite)) {}
 
     const std::string& sprite() const { return sprite_; }
     void set_sprite(std::string sprite) { sprite_ = std::move(sprite); }
+    void set_frame_sprite(std::string_view sprite) override { sprite_ = sprite; }
 
     float fill_amount() const { return fill_amount_; }
     // Clamped to 0..1.

@@ -7,7 +7,6 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/field/fish_gage_animated_image.h"
 #include "game/ui_anim/ani_move_hol.h"
 #include "game/ui_anim/animation_destroy.h"
 
@@ -48,7 +47,6 @@ void BuildHearts(gb::Engine& engine, gb::Object& gage, FishGageController& gauge
         gb::Object& heart = Node(engine, "Heart_" + std::to_string(i), &gage, {0.0f, 1.0f}, {0.0f, 0.0f},
                                  {x, 0.0f}, HEART_SIZE);
         AddImage(heart, "ui/hearts/heart_full", false);
-        heart.add_component<FishGageAnimatedImage>();
         heart.add_component<gb::Animator>().set_controller("gauge_heart");
         gauge.m_Hearts.push_back(&heart);
     }
@@ -105,7 +103,6 @@ FishGageController& BuildFishGage(gb::Engine& engine, gb::Object* canvas_parent,
     gb::Object& flash =
         Node(engine, "GageHitEffect", &root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, FLASH_SIZE);
     AddImage(flash, "ui/gauge/hit_flash_0", false);
-    flash.add_component<FishGageAnimatedImage>();
     flash.add_component<gb::Animator>().set_controller("gauge_hit_flash");
     flash.add_component<AnimationDestroy>();
     flash.set_active(false);
