@@ -3,14 +3,17 @@
 #include <algorithm>
 #include <array>
 
+#include "app/automation/autoplay_fish.h"
 #include "app/usage_error.h"
 
 namespace gb::app {
 
 std::span<const AutoplayMode> autoplay_modes() {
-    // One row per mode, in the order --help lists them. The players of the fishing loop and
-    // of the story join when those parts of the game exist.
-    static const std::array<AutoplayMode, 0> kModes = {};
+    // One row per mode, in the order --help lists them. The player of the story joins when
+    // the story exists.
+    static const std::array kModes = {
+        AutoplayMode{"fish", kFishModeUsage, run_fish_autoplay},
+    };
     return kModes;
 }
 
