@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/text.h"
+#include "game/field/collision_layers.h"
 #include "game/field/fish_maker_manager.h"
 #include "game/field/fish_shadow_controller.h"
 #include "game/field/fishing_world_builder.h"
@@ -47,6 +48,7 @@ public:
         gb::Object& camera = engine_.create_object("Main Camera");
         camera.set_tag("MainCamera");
         camera.add_component<gb::Camera>().set_ortho_size(CAMERA_ORTHO_SIZE);
+        SeparateFieldSolidLayers(engine_.physics());
         gb::Object* island = BuildIslandMap(engine_, FIRST_ISLAND_MAP, camera);
         gb::Object& field = BuildField();
         MainPlayerController& hero = BuildHeroOnIsland(island, camera, audio);
