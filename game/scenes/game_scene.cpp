@@ -15,6 +15,7 @@
 #include "game/field/fishing_world_builder.h"
 #include "game/field/game_ui_controller.h"
 #include "game/field/hero_builder.h"
+#include "game/field/sea_area_builder.h"
 #include "game/foundation/localize.h"
 #include "game/scenes/field_hud.h"
 #include "game/scenes/island_map.h"
@@ -64,7 +65,9 @@ private:
     void BuildFishing(gb::Object& island, GameUiController& ui) {
         const FishingWorld fishing = BuildFishingAreas(engine_, island);
         const FishingFloat fishing_float = AttachFishingFloat(engine_);
-        for (const std::vector<std::string>* problems : {&fishing.problems, &fishing_float.problems}) {
+        const SeaAreas seas = AttachSeaAreaSensers(island, ui.m_StageNameView);
+        for (const std::vector<std::string>* problems :
+             {&fishing.problems, &fishing_float.problems, &seas.problems}) {
             for (const std::string& problem : *problems)
                 gb::log::warning(problem);
         }
