@@ -7,11 +7,10 @@
 #include "app/automation/autoplay_fish_walk.h"
 #include "app/automation/input_actions.h"
 #include "app/automation/query_registry.h"
-#include "app/automation/scene_lookup.h"
 #include "app/game_session.h"
+#include "engine/core/transform.h"
 #include "engine/engine.h"
 #include "engine/ui/canvas_group.h"
-#include "engine/core/transform.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/window_control.h"
 #include "game/field/aim_marker.h"
@@ -108,6 +107,13 @@ void FishAngler::press_button(std::string_view handler, double timeout) {
     if (failure) throw GiveUp("cannot press " + std::string(handler) + ": " + *failure);
 }
 
+void FishAngler::grab_stick(StickThumb& thumb) {
+    // The stick may be under a cover for a moment (the scene fading in, a bar sliding).
+    Failure failure;
+    if (!run_until([&] { return !(failure = thumb.grab()); }, kButtonWait))
+        throw GiveUp("cannot take the stick: " + *failure);
+}
+
 std::string FishAngler::query_value(std::string_view name) {
     return queries().value(session_, name);
 }
@@ -142,7 +148,8 @@ void FishAngler::walk_to_water() {
     const std::optional<WaterSpot> spot = plan_walk_to_water(session_.engine(), scene_.hero->object());
     if (!spot) throw GiveUp("no fishing water can be reached on foot from here");
     walk(spot->path);
-    out_ << "at the water: fishing area " << object_path(*spot->area) << '\n';
+    const Object* layer = spot->area->parent();
+    out_ << "at the water: fishing area " << (layer ? layer->name() + "/" : "") << spot->area->name() << '\n';
 }
 
 void FishAngler::walk(const std::vector<Vec2>& path) {
@@ -153,9 +160,7 @@ void FishAngler::walk(const std::vector<Vec2>& path) {
         float closest = (path[i] - hero_position()).length();
         int64_t since_closer = 0;
         while ((path[i] - hero_position()).length() > reach) {
-            if (!thumb.down()) {
-                if (Failure failure = thumb.grab()) throw GiveUp("cannot walk: " + *failure);
-            }
+            if (!thumb.down()) grab_stick(thumb);
             const Vec2 to = path[i] - hero_position();
             // Full speed along the way; easing off onto the spot, so as not to overshoot it.
             thumb.steer(last ? clipped(to * 2.0f) : clipped(to * 100.0f));
@@ -203,9 +208,7 @@ bool FishAngler::aim_at(const game::FishShadowController& shadow, const CastReac
             frame();
             return scene_.marker->m_Hit;
         }
-        if (!thumb.down()) {
-            if (Failure failure = thumb.grab()) throw GiveUp("cannot aim: " + *failure);
-        }
+        if (!thumb.down()) grab_stick(thumb);
         thumb.steer(clipped(to * (kAimGain / scene_.hero->m_RodSpeed)));
         frame();
     }

@@ -25,6 +25,7 @@ class FishShadowController;
 namespace gb::app {
 
 class GameSession;
+class StickThumb;
 struct CastReach;
 
 class FishAngler {
@@ -49,6 +50,7 @@ private:
     template <class Done>
     bool run_until(Done done, double seconds);
     void press_button(std::string_view handler, double timeout);
+    void grab_stick(StickThumb& thumb);
 
     bool goal_reached() const;
     void walk_to_water();

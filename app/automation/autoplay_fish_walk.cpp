@@ -9,6 +9,7 @@
 
 #include "engine/engine.h"
 #include "engine/physics/collider_shapes.h"
+#include "engine/physics/shape_geometry.h"
 #include "game/field/fish_area_senser.h"
 
 namespace gb::app {
@@ -45,10 +46,7 @@ class WaterSearch {
 public:
     WaterSearch(Engine& engine, const Object& hero) : engine_(engine), hero_(hero), feet_(feet_of(hero)) {
         origin_ = hero.position().xy() + feet_.offset;
-        for (uint32_t layer = 0; layer < 32; ++layer) {
-            if (engine.physics().layers_collide(feet_.layer, static_cast<int>(layer)))
-                solid_mask_ |= 1u << layer;
-        }
+        gather_solids();
     }
 
     std::optional<WaterSpot> run() {
@@ -77,27 +75,39 @@ private:
     }
     Vec2 hero_point(const Cell& c) const { return feet_point(c) - feet_.offset; }
 
-    bool solid_at(Vec2 point) const {
-        for (const Collider2D* collider : engine_.physics().overlap_point(point, solid_mask_)) {
-            if (!collider->is_trigger() && &collider->object() != &hero_) return true;
+    // The solids that stop the hero and the fishing areas' triggers, as placed now.
+    void gather_solids() {
+        engine_.physics().overlap_point(origin_);  // places every collider where its object is
+        for (const auto& root : engine_.roots()) {
+            std::vector<Collider2D*> colliders;
+            root->get_components_in_children(colliders);
+            for (const Collider2D* c : colliders) {
+                if (!c->is_active_and_enabled()) continue;
+                if (c->is_trigger() && c->object().get_component<game::FishShadowAreaSenser>())
+                    areas_.push_back({c->world_shape(), &c->object()});
+                if (c->is_trigger() || &c->object() == &hero_ ||
+                    !engine_.physics().layers_collide(feet_.layer, c->object().layer()))
+                    continue;
+                solids_.push_back({c->world_shape(), shape_bounds(c->world_shape())});
+            }
         }
-        return false;
     }
 
-    // The feet fit: neither their centre nor any point of their rim is in a solid.
+    // The feet fit: a circle of their size, with a little room, touches no solid.
     bool free(const Cell& c) {
         const auto [it, fresh] = free_.try_emplace(c, false);
         if (!fresh) return it->second;
         const Vec2 centre = feet_point(c);
-        bool ok = !solid_at(centre);
-        constexpr int kRim = 8;
-        const float r = feet_.radius + kFeetMargin;
-        for (int i = 0; ok && i < kRim; ++i) {
-            const float a = static_cast<float>(i) * 6.2831853f / kRim;
-            ok = !solid_at(centre + Vec2{std::cos(a) * r, std::sin(a) * r});
-        }
-        it->second = ok;
-        return ok;
+        ShapePiece feet;
+        feet.points[0] = {centre.x, centre.y};
+        feet.count = 1;
+        feet.radius = feet_.radius + kFeetMargin;
+        const WorldShape shape{std::span<const ShapePiece>(&feet, 1), b2Transform(b2Vec2_zero, b2Rot(0.0f))};
+        const b2AABB box = shape_bounds(shape);
+        it->second = std::none_of(solids_.begin(), solids_.end(), [&](const Solid& solid) {
+            return b2TestOverlap(box, solid.bounds) && shapes_overlap(shape, solid.shape);
+        });
+        return it->second;
     }
 
     void explore() {
@@ -125,9 +135,8 @@ private:
 
     // The fishing area whose trigger the feet would stand in.
     const Object* area_at(Vec2 point) const {
-        for (const Collider2D* collider : engine_.physics().overlap_point(point)) {
-            if (collider->is_trigger() && collider->object().get_component<game::FishShadowAreaSenser>())
-                return &collider->object();
+        for (const Area& area : areas_) {
+            if (shape_contains(area.shape, {point.x, point.y})) return area.object;
         }
         return nullptr;
     }
@@ -156,7 +165,16 @@ private:
     const Object& hero_;
     Feet feet_;
     Vec2 origin_;
-    uint32_t solid_mask_ = 0;
+    struct Solid {
+        WorldShape shape;
+        b2AABB bounds;
+    };
+    std::vector<Solid> solids_;
+    struct Area {
+        WorldShape shape;
+        const Object* object;
+    };
+    std::vector<Area> areas_;
     std::map<Cell, bool> free_;
     std::map<Cell, int> steps_;
     std::map<Cell, Cell> parent_;
