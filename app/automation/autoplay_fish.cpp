@@ -22,6 +22,10 @@ int64_t frame_budget(const FishGoal& goal) {
 
 }  // namespace
 
+void check_fish_options(std::span<const std::string> options) {
+    parse_fish_goal(options);
+}
+
 int run_fish_autoplay(GameSession& session, std::span<const std::string> options, std::ostream& out) {
     const FishGoal goal = parse_fish_goal(options);
     FishAngler angler(session, goal, frame_budget(goal), out);

@@ -17,6 +17,8 @@ inline constexpr std::string_view kFishModeUsage =
     "                                            catch or loss, then a summary (with --casts, a table\n"
     "                                            per fish kind)\n";
 
+// UsageError for an option the mode does not take.
+void check_fish_options(std::span<const std::string> options);
 // 0 when the goal was reached, 1 when it could not be.
 int run_fish_autoplay(GameSession& session, std::span<const std::string> options, std::ostream& out);
 
