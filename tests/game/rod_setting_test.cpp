@@ -1,6 +1,8 @@
 // The rod speed: kept within the gauge, handed to the hero, saved, and read back next time.
 #include <gtest/gtest.h>
 
+#include "engine/ui/button.h"
+#include "engine/ui/window_control.h"
 #include "tests/game/equipment_fixture.h"
 #include "tests/support/log_capture.h"
 
@@ -68,6 +70,43 @@ TEST(RodSetting, AStoredSpeedOutsideTheGaugeIsBroughtWithinIt) {
         field.RodSetting().BTN_Right();
         EXPECT_LE(field.RodSetting().m_Speed, field.RodSetting().PUB_MaxSpeed());
     }
+}
+
+TEST(RodSetting, OpeningSwapsTheFishingButtonsForTheCloseButtonWhichClosesOnlyOnce) {
+    EquipmentFixture field;
+    field.StartWithViews();
+    MainLodSettingWindow& setting = field.RodSetting();
+    const auto part = [&field](const char* name) -> Object& {
+        Object& o = field.engine.create_object(name);
+        o.make_rect();
+        return o;
+    };
+    setting.m_FishBtnsRect = &part("FishBtns");
+    Object& close = part("CloseBtn");
+    close.rect()->anchored_position.y = MainLodSettingWindow::HIDDEN_Y;
+    setting.m_CloseBtnRect = &close;
+    setting.m_CloseBtn = &close.add_component<Button>();
+    setting.m_CloseBtn->on_click().add([] {}, "MainMenuWindow.BTN_Close");
+    setting.m_Window = &field.engine.create_object("RodSettingPanel").add_component<WindowControl>();
+    setting.m_Window->open();
+    const auto y = [](const Object* o) { return o->rect()->anchored_position.y; };
+
+    setting.BTN_Close();  // not opened through PUB_Open yet
+    EXPECT_TRUE(setting.m_Window->is_open());
+    setting.PUB_Open();
+    setting.PUB_Open();
+    field.engine.run_seconds(0.6);
+    EXPECT_FLOAT_EQ(y(setting.m_FishBtnsRect), MainLodSettingWindow::HIDDEN_Y);
+    EXPECT_FLOAT_EQ(y(&close), 0.0f);
+    EXPECT_EQ(setting.m_CloseBtn->on_click().names(), std::vector<std::string>{"MainLodSettingWindow.BTN_Close"});
+
+    setting.BTN_Close();
+    EXPECT_FALSE(setting.m_Window->is_open());
+    EXPECT_FALSE(setting.m_open);
+    setting.PUB_Close();
+    field.engine.run_seconds(0.6);
+    EXPECT_FLOAT_EQ(y(setting.m_FishBtnsRect), 0.0f);
+    EXPECT_FLOAT_EQ(y(&close), MainLodSettingWindow::HIDDEN_Y);
 }
 
 }  // namespace
