@@ -98,7 +98,8 @@ TEST(RodSetting, OpeningSwapsTheFishingButtonsForTheCloseButtonWhichClosesOnlyOn
     field.engine.run_seconds(0.6);
     EXPECT_FLOAT_EQ(y(setting.m_FishBtnsRect), MainLodSettingWindow::HIDDEN_Y);
     EXPECT_FLOAT_EQ(y(&close), 0.0f);
-    EXPECT_EQ(setting.m_CloseBtn->on_click().names(), std::vector<std::string>{"MainLodSettingWindow.BTN_Close"});
+    EXPECT_EQ(setting.m_CloseBtn->on_click().names(),
+              std::vector<std::string>{"MainLodSettingWindow.BTN_Close"});
 
     setting.BTN_Close();
     EXPECT_FALSE(setting.m_Window->is_open());
