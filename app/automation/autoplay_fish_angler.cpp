@@ -30,7 +30,7 @@ constexpr std::string_view kFishingButton = "GameUiController.BTN_FS_Fishing";
 // Patience, in game seconds.
 constexpr double kSceneWait = 5.0;      // for the field to come up
 constexpr double kButtonWait = 5.0;     // for a button to become pressable (bars sliding, hero busy)
-constexpr double kShadowWait = 120.0;   // for a fish to show in reach before moving on is hopeless
+constexpr double kShadowWait = 120.0;   // for a fish to show within reach
 constexpr double kAimTime = 6.0;        // to bring the marker onto the spot
 constexpr double kFlightTime = 3.0;     // for the float to land or come back
 constexpr double kBiteWait = 8.0;       // for a bite before reeling in
