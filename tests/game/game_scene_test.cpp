@@ -65,5 +65,24 @@ TEST(GameScene, TheHeroWalksToTheBayWhereTheAreaShowsItsFish) {
     EXPECT_TRUE(shown);
 }
 
+// A touch anywhere on the field, even where no button takes it, blooms a ring just above
+// the fingertip that fades and goes away by itself.
+TEST(GameScene, ATouchLeavesATapEffectThatRemovesItself) {
+    Engine engine;
+    engine.resources().set_content_dir(GB_CONTENT_DIR);
+    RegisterScenes(engine);
+    engine.load_scene(std::string(GAME_SCENE));
+    engine.run_seconds(3.6);
+    EXPECT_EQ(engine.find("TapEffect"), nullptr);
+    engine.ui().push_pointer({0, PointerPhase::Down, {300.0f, 1200.0f}});
+    engine.run_frame();
+    Object* effect = engine.find("TapEffect");
+    ASSERT_NE(effect, nullptr);
+    EXPECT_EQ(effect->rect()->anchored_position, (Vec2{300.0f, 1230.0f}));
+    engine.ui().push_pointer({0, PointerPhase::Up, {300.0f, 1200.0f}});
+    engine.run_seconds(0.5);
+    EXPECT_EQ(engine.find("TapEffect"), nullptr);
+}
+
 }  // namespace
 }  // namespace gb::game
