@@ -7,6 +7,8 @@
 #include "game/foundation/load_time.h"
 #include "game/foundation/localize.h"
 #include "game/foundation/text_keys.h"
+#include "game/menus/main_fish_list_window.h"
+#include "game/menus/main_item_list_window.h"
 #include "game/title/load_manager.h"
 #include "game/ui_anim/ani_move_x.h"
 
@@ -59,6 +61,8 @@ void GameUiController::Start() {
     SetCaptions();
     ShowInfomationLabel(Common::Get_SlotString(Common::KEY_INFOTEXT, NameOf(EN_STR_KEY_INFO::INFO_CP1_1)));
     ShowGold(m_Gold);
+    if (m_FishList) m_FishList->PUB_Init();
+    if (m_ItemList) m_ItemList->PUB_Init();
     EquipSaved();
     RunBugFix1();
     Invoke("OnSave", Common::SAVE_TIME_INTERVAL);

@@ -26,6 +26,8 @@ namespace gb::game {
 class AudioManager;
 class AniMoveX;
 class LoadManager;
+class MainFishListWindow;
+class MainItemListWindow;
 class MainPlayerController;
 
 class GameUiController : public gb::Component {
@@ -143,6 +145,8 @@ public:
     AudioManager* m_AudioMng = nullptr;
     LoadManager* m_LoadManager = nullptr;
     MainPlayerController* m_Player = nullptr;
+    MainFishListWindow* m_FishList = nullptr;
+    MainItemListWindow* m_ItemList = nullptr;
     // Components that join the scene later, reached through their named methods.
     gb::Component* m_ShortMessage = nullptr;   // the short notice: PUB_ShowMessage(id)
     gb::Component* m_StageNameView = nullptr;  // the island name banner: PUB_ClearAreaidx

@@ -15,6 +15,8 @@
 #include "game/field/game_ui_controller.h"
 #include "game/field/hero_builder.h"
 #include "game/foundation/localize.h"
+#include "game/menus/main_fish_list_window.h"
+#include "game/menus/main_item_list_window.h"
 #include "game/scenes/field_hud.h"
 #include "game/scenes/island_map.h"
 #include "game/scenes/scene_audio.h"
@@ -52,11 +54,21 @@ public:
         MainPlayerController& hero = BuildHeroOnIsland(island, camera, audio);
         GameUiController& ui = BuildFieldHud(engine_, layout_, systems, field, audio);
         ui.m_Player = &hero;
+        BuildMenuWindows(systems, ui);
         if (island) BuildFishing(*island, ui);
         ui.m_LoadManager = &BuildCovers(systems);
     }
 
 private:
+    // The storage of the fish book and the bag; their windows' views join them later.
+    void BuildMenuWindows(gb::Object& systems, GameUiController& ui) {
+        gb::Object& menus = engine_.create_object("MenuWindows", &systems);
+        ui.m_FishList = &menus.add_component<MainFishListWindow>();
+        MainItemListWindow& items = menus.add_component<MainItemListWindow>();
+        items.m_GameUiController = &ui;
+        ui.m_ItemList = &items;
+    }
+
     // Fish shadows in the island's areas and the zones of the hero's float; bites reach the
     // field controller once the fishing flow is built on it.
     void BuildFishing(gb::Object& island, GameUiController& ui) {
