@@ -1,5 +1,7 @@
 #include "game/menus/main_item_list_window.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "game/field/game_ui_controller.h"
 #include "game/foundation/localize.h"
