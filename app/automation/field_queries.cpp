@@ -5,11 +5,14 @@
 #include <string>
 #include <string_view>
 
+#include "app/automation/field_lookup.h"
 #include "app/automation/query_registry.h"
 #include "app/game_session.h"
 #include "app/save_value_text.h"
+#include "engine/core/object.h"
 #include "engine/engine.h"
 #include "game/field/game_ui_controller.h"
+#include "game/field/main_player_controller.h"
 #include "game/menus/main_fish_list_window.h"
 #include "game/menus/main_item_list_window.h"
 
@@ -19,18 +22,6 @@ namespace {
 using game::GameUiController;
 using game::MainFishListWindow;
 using game::MainItemListWindow;
-
-template <class C>
-C* scene_component(GameSession& session) {
-    for (const auto& root : session.engine().roots()) {
-        if (auto* found = root->get_component_in_children<C>(true)) return found;
-    }
-    return nullptr;
-}
-
-GameUiController* field_controller(GameSession& session) {
-    return scene_component<GameUiController>(session);
-}
 
 // "SUBJECT.FIELD" split at its last dot, when FIELD is one of the two given.
 struct Field {
@@ -60,7 +51,8 @@ bool is_bag_query(std::string_view rest) {
 // An empty slot reads NULL and 0; a slot the bag does not have, empty.
 std::string bag_slot(GameSession& session, std::string_view rest) {
     const Field split = *split_field(rest, "type", "num");
-    const MainItemListWindow* bag = scene_component<MainItemListWindow>(session);
+    const GameUiController* ui = field_controller(session);
+    const MainItemListWindow* bag = ui ? ui->m_ItemList : nullptr;
     const size_t slot = *slot_number(split.subject);
     if (!bag || slot >= bag->m_MatInfo.size()) return {};
     const game::ST_MAT_INFO& info = bag->m_MatInfo[slot];
@@ -81,7 +73,8 @@ bool is_fishbook_query(std::string_view rest) {
 
 std::string fishbook_entry(GameSession& session, std::string_view rest) {
     const Field split = *split_field(rest, "count", "size");
-    MainFishListWindow* book = scene_component<MainFishListWindow>(session);
+    const GameUiController* ui = field_controller(session);
+    const MainFishListWindow* book = ui ? ui->m_FishList : nullptr;
     if (!book) return {};
     const game::EN_KIND_FISH kind = *fish_kind(split.subject);
     if (split.field == "count") return std::to_string(book->PUB_GetFishNum(kind));
@@ -105,12 +98,22 @@ std::string player_mode(GameSession& session) {
     return ui ? std::string(game::NameOf(ui->PUB_GetPlayerMode())) : std::string();
 }
 
+// The hero's world position; empty outside the game scene.
+std::string player_axis(GameSession& session, int axis) {
+    const GameUiController* ui = field_controller(session);
+    if (!ui || !ui->m_Player) return {};
+    const Vec3 at = ui->m_Player->object().position();
+    return float_text(axis == 0 ? at.x : at.y);
+}
+
 }  // namespace
 
 void add_field_queries(QueryRegistry& r) {
     r.add("gold", "the gold the field controller holds (empty outside the game scene)", gold);
     r.add("island", "the island last entered, by EN_ISLANDNUM name (FIRSTISLAND ...)", island);
     r.add("player.mode", "the hero's mode: MOVE, SHIP or FISH", player_mode);
+    r.add("player.x", "the hero's world x", [](GameSession& s) { return player_axis(s, 0); });
+    r.add("player.y", "the hero's world y", [](GameSession& s) { return player_axis(s, 1); });
     r.add_family("bag.", "bag.N.type, bag.N.num",
                  "bag slot N (from 0): its material by EN_MAT name (NULL when empty) and its count", bag_slot,
                  is_bag_query);
