@@ -17,10 +17,9 @@
 #include "game/field/hero_builder.h"
 #include "game/field/sea_area_builder.h"
 #include "game/foundation/localize.h"
-#include "game/menus/main_fish_list_window.h"
-#include "game/menus/main_item_list_window.h"
 #include "game/scenes/field_hud.h"
 #include "game/scenes/island_map.h"
+#include "game/scenes/menu_windows.h"
 #include "game/scenes/scene_audio.h"
 #include "game/scenes/scene_layout.h"
 #include "game/scenes/scene_store_binding.h"
@@ -57,21 +56,12 @@ public:
         MainPlayerController& hero = BuildHeroOnIsland(island, camera, audio);
         GameUiController& ui = BuildFieldHud(engine_, layout_, systems, field, audio);
         ui.m_Player = &hero;
-        BuildMenuWindows(systems, ui);
+        BuildMenuWindows(engine_, ui, hero, audio);
         if (island) BuildFishing(*island, ui);
         ui.m_LoadManager = &BuildCovers(systems);
     }
 
 private:
-    // The storage of the fish book and the bag; their windows' views join them later.
-    void BuildMenuWindows(gb::Object& systems, GameUiController& ui) {
-        gb::Object& menus = engine_.create_object("MenuWindows", &systems);
-        ui.m_FishList = &menus.add_component<MainFishListWindow>();
-        MainItemListWindow& items = menus.add_component<MainItemListWindow>();
-        items.m_GameUiController = &ui;
-        ui.m_ItemList = &items;
-    }
-
     // Fish shadows in the island's areas and the zones of the hero's float; bites reach the
     // field controller once the fishing flow is built on it.
     void BuildFishing(gb::Object& island, GameUiController& ui) {

@@ -11,8 +11,8 @@ namespace {
 
 struct MenuWindows {
     explicit MenuWindows(test::FieldFixture& field)
-        : fish(field.Find("Systems/MenuWindows").get_component<MainFishListWindow>()),
-          bag(field.Find("Systems/MenuWindows").get_component<MainItemListWindow>()) {}
+        : fish(field.Find("MenuWindows/MainFishListWindow").get_component<MainFishListWindow>()),
+          bag(field.Find("MenuWindows/MainItemListWindow").get_component<MainItemListWindow>()) {}
     MainFishListWindow* fish;
     MainItemListWindow* bag;
 };
