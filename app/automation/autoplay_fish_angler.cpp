@@ -217,6 +217,7 @@ bool FishAngler::aim_at(const game::FishShadowController& shadow, const CastReac
 
 bool FishAngler::cast() {
     if (!run_until([&] { return !scene_.hero->m_Waite; }, kButtonWait)) throw GiveUp("the hero stays busy");
+    close_open_windows();  // a catch's window may have opened while aiming, over the button
     press_button(kFishingButton, kButtonWait);
     if (!run_until([&] { return scene_.hero->m_FishOn; }, kFlightTime)) return false;
     tally_.cast();
