@@ -11,8 +11,9 @@
 namespace gb::app {
 namespace {
 
-// A shadow fainter than this is taken for ripples.
-constexpr float kSeenAlpha = 0.3f;
+// A shadow is taken for a fish once it has (nearly) faded in: the spawner shows them at 0.7.
+// One that is fainter is coming or going, and one going is a fish just landed or lost.
+constexpr float kSeenAlpha = 0.6f;
 
 template <class T>
 T* find_in_scene(Engine& engine) {

@@ -29,7 +29,7 @@ struct FishingScene {
 // Nothing outside a scene with the field controller, the hero and the marker.
 std::optional<FishingScene> find_fishing_scene(Engine& engine);
 
-// Shadows in the water that have faded in far enough to be seen.
+// Shadows in the water that have faded in, not those fading in or out.
 std::vector<const game::FishShadowController*> visible_shadows(Engine& engine);
 
 }  // namespace gb::app
