@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "engine/core/log.h"
+#include "engine/core/utf8.h"
 #include "engine/save/save_store.h"
 #include "game/foundation/materials.h"
 
@@ -135,7 +136,10 @@ float Common::Vector2ToAngle(gb::Vec2 v) {
 std::string Common::RemoveRight(std::string_view str, std::string_view removeStr) {
     const std::size_t at = removeStr.empty() ? std::string_view::npos : str.find(removeStr);
     if (at == std::string_view::npos) return std::string(str);
-    return std::string(str.substr(at + 1));
+    // The first character of the separator is a whole code point ("の" is three bytes).
+    std::size_t after = at;
+    gb::next_code_point(str, after);
+    return std::string(str.substr(after));
 }
 
 std::string Common::RemoveLeft(std::string_view str, std::string_view removeStr) {

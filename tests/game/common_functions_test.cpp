@@ -42,6 +42,8 @@ TEST(CommonSplit, RemoveRightAndRemoveLeftCutAtTheFirstOccurrence) {
         {"_AtTheStart", "_", "AtTheStart", ""},
         // Only the first character of a longer separator is skipped.
         {"left::right", "::", ":right", "left"},
+        // A separator of several bytes is skipped whole, not cut in the middle.
+        {"フナンゴのウロコ(D)", "の", "ウロコ(D)", "フナンゴ"},
         {"", "_", "", ""},
         // An empty separator cuts nothing.
         {"text", "", "text", "text"},
