@@ -1,5 +1,6 @@
 #include "app/automation/snapshot.h"
 
+#include "app/automation/player_snapshot.h"
 #include "app/automation/query_registry.h"
 #include "app/automation/scene_lookup.h"
 #include "app/game_session.h"
@@ -65,8 +66,8 @@ json snapshot(GameSession& session) {
         {"scene", engine.scene_name()},
         {"seed", session.settings().seed},
         {"save", saved(engine.save())},
-        // The hero, the story engine and the in-game clock fill these once they exist.
-        {"player", nullptr},
+        {"player", player_snapshot(session)},
+        // The story engine and the in-game clock fill these once they exist.
         {"story", nullptr},
         {"clock", nullptr},
         {"texts", texts(engine)},

@@ -34,6 +34,11 @@ public:
     bool flip_y() const { return flip_y_; }
     void set_flip_y(bool flip) { flip_y_ = flip; }
 
+    // Sizes the picture apart from the object's scale, for art drawn finer than the world's
+    // pixels: the object's scale can then stand for what it means to the game (a fish's size).
+    float draw_scale() const { return draw_scale_; }
+    void set_draw_scale(float scale) { draw_scale_ = scale; }
+
     // Drawn only while enabled on an active object, and only with a sprite to draw.
     bool visible() const { return is_active_and_enabled() && !sprite_.empty(); }
 
@@ -44,6 +49,7 @@ private:
     int sorting_order_ = 0;
     bool flip_x_ = false;
     bool flip_y_ = false;
+    float draw_scale_ = 1.0f;
 };
 
 }  // namespace gb

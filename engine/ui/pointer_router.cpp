@@ -73,7 +73,10 @@ void PointerRouter::down(UiSystem& ui, int id, Vec2 canvas) {
         presses_[id].dragging = true;
         up(ui, id, canvas);
     }
-    if (id == 0) primary_pressed_ = true;
+    if (id == 0) {
+        primary_pressed_ = true;
+        primary_press_point_ = canvas;
+    }
     const std::vector<UiNode> nodes = ui.nodes();
     Press press;
     if (const UiNode* hit = hit_node(nodes, canvas)) {

@@ -27,6 +27,8 @@ public:
     void push(PointerEvent event) { queue_.push_back(event); }
     void dispatch(UiSystem& ui);
     bool primary_pressed_this_frame() const { return primary_pressed_; }
+    // Where the primary pointer went down last, in canvas units.
+    Vec2 primary_press_point() const { return primary_press_point_; }
     bool held(int id) const { return presses_.count(id) > 0; }
 
 private:
@@ -47,6 +49,7 @@ private:
     std::vector<PointerEvent> queue_;
     std::map<int, Press> presses_;
     bool primary_pressed_ = false;
+    Vec2 primary_press_point_;
 };
 
 }  // namespace gb

@@ -66,6 +66,7 @@ public:
     // Queued by the platform; routed at the next dispatch.
     void push_pointer(PointerEvent event) { pointers_.push(event); }
     bool primary_pressed_this_frame() const { return pointers_.primary_pressed_this_frame(); }
+    Vec2 primary_press_point() const { return pointers_.primary_press_point(); }
     bool pointer_held(int id) const { return pointers_.held(id); }
 
     // The active UI objects in draw order.

@@ -18,6 +18,9 @@ namespace {
 
 constexpr const char* AREA_CLASS = "FishShadowArea";
 constexpr float SHADOW_RADIUS = 0.1f;  // before the size-class scale of 3.5 to 7
+// The size classes scale a shadow 3.5 to 7 times; its art is drawn at a third so that a
+// small fish is about a tile long and a large one a little longer than the hero is tall.
+constexpr float SHADOW_ART_SCALE = 0.3f;
 
 class Builder {
 public:
@@ -54,7 +57,7 @@ private:
 
     void Shadow(std::string name, gb::Object& parent, bool boss) {
         gb::Object& shadow = engine_.create_object(std::move(name), &parent);
-        shadow.add_component<gb::SpriteRenderer>("field/shadows/shadow_s");
+        shadow.add_component<gb::SpriteRenderer>("field/shadows/shadow_s").set_draw_scale(SHADOW_ART_SCALE);
         shadow.add_component<gb::Rigidbody2D>(gb::BodyType::Kinematic);
         shadow.add_component<gb::CircleCollider2D>(SHADOW_RADIUS).set_trigger(true);
         auto& controller = shadow.add_component<FishShadowController>();

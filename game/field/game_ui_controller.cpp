@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "engine/ui/text.h"
 #include "game/field/main_player_controller.h"
+#include "game/field/tap_effect.h"
 #include "game/foundation/audio_manager.h"
 #include "game/foundation/load_time.h"
 #include "game/foundation/localize.h"
@@ -62,6 +63,11 @@ void GameUiController::Start() {
     EquipSaved();
     RunBugFix1();
     Invoke("OnSave", Common::SAVE_TIME_INTERVAL);
+}
+
+void GameUiController::FixedUpdate() {
+    if (m_SafeArea && engine().ui().primary_pressed_this_frame())
+        MakeTapEffect(engine(), *m_SafeArea, engine().ui().primary_press_point());
 }
 
 void GameUiController::SetCaptions() {

@@ -42,6 +42,8 @@ public:
 
     void OnEnable() override;
     void Start() override;
+    // A touch anywhere leaves its tap effect.
+    void FixedUpdate() override;
 
     // Gold.
     int32_t PUB_GetGold() const { return m_Gold; }
@@ -140,6 +142,7 @@ public:
     gb::Text* m_FishFoodNum = nullptr;
 
     // Scene links.
+    gb::Object* m_SafeArea = nullptr;  // holds the tap effects
     AudioManager* m_AudioMng = nullptr;
     LoadManager* m_LoadManager = nullptr;
     MainPlayerController* m_Player = nullptr;

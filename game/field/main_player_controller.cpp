@@ -32,7 +32,9 @@ gb::Vec2 Flat(gb::Vec3 v) {
 
 }  // namespace
 
-MainPlayerController::MainPlayerController() : Component("MainPlayerController") {}
+MainPlayerController::MainPlayerController() : Component("MainPlayerController") {
+    bind_method("UnlockMovePet", [this] { UnlockMovePet(); });
+}
 
 void MainPlayerController::Start() {
     m_Rigidbody = object().get_component<gb::Rigidbody2D>();
@@ -121,6 +123,7 @@ void MainPlayerController::MoveWalk(gb::Vec2 deflection) {
         m_DressId == static_cast<int>(EN_DRESS::D01_ANGEL) ? D01_ANGEL_KEISUU_MoveSpeed : 1.0f;
     SetVelocity(deflection * (m_MoveSpeed * factor));
     FaceTo(deflection.x < 0.0f ? CHARA_SCALE : -CHARA_SCALE);
+    PetStep(deflection);
 }
 
 void MainPlayerController::MoveMarker(gb::Vec2 deflection) {

@@ -25,6 +25,7 @@ namespace gb::game {
 
 class AudioManager;
 class HeroRodSprite;
+class PetFollower;
 
 class MainPlayerController : public gb::Component {
 public:
@@ -54,6 +55,21 @@ public:
     void PUB_RodSetting(int spd);
     void PUB_ShipMode(bool mode, gb::Vec3 pos, EN_ISLANDNUM eN_ISLANDNUM, bool NoChangePos);
     void PUB_SetShipKey(int key);
+
+    // Followers: townspeople the story takes along; only the first one walks behind the hero.
+    void PUB_SetPetObj(PetFollower& setTransform);
+    void PUB_ClearPetObj();
+    void PUB_MovePetObj(gb::Vec3 setpos);
+    void UnlockMovePet() { Flag_WaitMovePet = false; }
+    std::array<PetFollower*, PET_NUM> m_PetObj{};
+    int m_IdxPetObj = 0;
+    bool m_FlagPetDo = false;
+    bool m_FlagPetDoFirst = false;
+    gb::Vec2 m_PetMoveDis;
+    float m_MAXPETDIS = 0.5f;
+    float MAX_WaitTimeMovePet = 0.1f;
+    bool Flag_WaitMovePet = false;
+    gb::Vec3 m_oldPosPlayerPetMove;
 
     // The ship's heading from the stick angle in degrees: 0 up, then clockwise to 7 (up-left).
     static int ShipDirectIndex(float angle);
@@ -105,6 +121,7 @@ public:
     bool Walking() const { return m_Walking; }
 
 private:
+    void PetStep(gb::Vec2 deflection);
     void SkinSetUp();
     void StopWalking();
     void FootSteps(bool on);

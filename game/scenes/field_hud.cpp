@@ -23,6 +23,7 @@ public:
                     AudioManager& audio)
         : engine_(engine), layout_(layout), canvas_(canvas), ui_(systems.add_component<GameUiController>()) {
         ui_.m_AudioMng = &audio;
+        ui_.m_SafeArea = &canvas;
     }
 
     GameUiController& Build() {

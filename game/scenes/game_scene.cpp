@@ -9,11 +9,13 @@
 #include "engine/ui/image.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/text.h"
+#include "game/field/collision_layers.h"
 #include "game/field/fish_maker_manager.h"
 #include "game/field/fish_shadow_controller.h"
 #include "game/field/fishing_world_builder.h"
 #include "game/field/game_ui_controller.h"
 #include "game/field/hero_builder.h"
+#include "game/field/sea_area_builder.h"
 #include "game/foundation/localize.h"
 #include "game/scenes/field_hud.h"
 #include "game/scenes/island_map.h"
@@ -47,6 +49,7 @@ public:
         gb::Object& camera = engine_.create_object("Main Camera");
         camera.set_tag("MainCamera");
         camera.add_component<gb::Camera>().set_ortho_size(CAMERA_ORTHO_SIZE);
+        SeparateFieldSolidLayers(engine_.physics());
         gb::Object* island = BuildIslandMap(engine_, FIRST_ISLAND_MAP, camera);
         gb::Object& field = BuildField();
         MainPlayerController& hero = BuildHeroOnIsland(island, camera, audio);
@@ -62,7 +65,9 @@ private:
     void BuildFishing(gb::Object& island, GameUiController& ui) {
         const FishingWorld fishing = BuildFishingAreas(engine_, island);
         const FishingFloat fishing_float = AttachFishingFloat(engine_);
-        for (const std::vector<std::string>* problems : {&fishing.problems, &fishing_float.problems}) {
+        const SeaAreas seas = AttachSeaAreaSensers(island, ui.m_StageNameView);
+        for (const std::vector<std::string>* problems :
+             {&fishing.problems, &fishing_float.problems, &seas.problems}) {
             for (const std::string& problem : *problems)
                 gb::log::warning(problem);
         }

@@ -246,8 +246,8 @@ void SceneRenderer::draw_sprite(const SpriteRenderer& renderer, const WorldView&
     const float right = (static_cast<float>(frame.width) - frame.pivot.x) / kWorldPixelsPerUnit;
     const float top = frame.pivot.y / kWorldPixelsPerUnit;
     const float bottom = (frame.pivot.y - static_cast<float>(frame.height)) / kWorldPixelsPerUnit;
-    const float fx = renderer.flip_x() ? -1.0f : 1.0f;
-    const float fy = renderer.flip_y() ? -1.0f : 1.0f;
+    const float fx = (renderer.flip_x() ? -1.0f : 1.0f) * renderer.draw_scale();
+    const float fy = (renderer.flip_y() ? -1.0f : 1.0f) * renderer.draw_scale();
     const Object& o = renderer.object();
     auto corner = [&](float x, float y) { return view.at(o.transform_point({x * fx, y * fy, 0.0f})); };
     add_picture(picture, {corner(left, top), corner(right, top), corner(right, bottom), corner(left, bottom)},

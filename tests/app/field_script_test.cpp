@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "tests/app/run_cli.h"
 #include "tests/support/files.h"
 #include "tests/support/temp_folder.h"
@@ -32,6 +34,29 @@ TEST(FieldScript, PressesTheFishingButtonAndReadsGoldIslandAndMode) {
                                            (folder / "data").string(), "--content", GB_CONTENT_DIR});
         EXPECT_EQ(result.status, 0) << script << ": " << result.err;
     }
+}
+
+// The hero's place reads back through the queries and the snapshot as it walks.
+TEST(FieldScript, TheHerosPlaceAndEquipmentShowInQueriesAndTheSnapshot) {
+    test::TempFolder folder;
+    test::write_file_bytes(folder / "walk.txt",
+                           "wait 4\n"
+                           "expect player.x == 14.5\n"
+                           "expect player.y == 34.5\n"
+                           "stick 0 -1 1\n"
+                           "expect player.y < 32\n"
+                           "dump " +
+                               (folder / "state.json").string() + "\n");
+    const auto result = test::run_cli({"--headless", "--scene", "Game", "--seed", "3", "--script",
+                                       (folder / "walk.txt").string(), "--data-dir",
+                                       (folder / "data").string(), "--content", GB_CONTENT_DIR});
+    ASSERT_EQ(result.status, 0) << result.err;
+    const auto state = nlohmann::json::parse(test::read_file_bytes(folder / "state.json"));
+    const auto& player = state.at("player");
+    EXPECT_EQ(player.at("mode"), "MOVE");
+    EXPECT_EQ(player.at("rod"), 0);
+    EXPECT_EQ(player.at("knife"), -1);
+    EXPECT_LT(player.at("y").get<double>(), 32.0);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/engine.h"
+#include "engine/input/keyboard.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/joystick.h"
 #include "game/scenes/game_scene.h"
@@ -35,6 +36,52 @@ TEST(GameScene, StartsUnderTheLoadingCoverWhichLiftsAfterThreeSeconds) {
     ASSERT_NE(joystick, nullptr);
     EXPECT_TRUE(joystick->active_in_hierarchy());
     EXPECT_NE(joystick->get_component<Joystick>(), nullptr);
+}
+
+// From the start the hero walks down the beach to the bay below the first house; its
+// fishing area notices the hero and the spawner's fish show there. Land and ship solids
+// lie on layers of their own: the hero must not stop at the ships' outline of the land.
+TEST(GameScene, TheHeroWalksToTheBayWhereTheAreaShowsItsFish) {
+    Engine engine;
+    engine.resources().set_content_dir(GB_CONTENT_DIR);
+    RegisterScenes(engine);
+    engine.load_scene(std::string(GAME_SCENE));
+    engine.run_seconds(3.6);
+    Object* hero = engine.find("Player");
+    ASSERT_NE(hero, nullptr);
+    const float start_y = hero->position().y;
+    engine.keyboard().push(Key::Down, true);
+    engine.run_seconds(3.0);
+    engine.keyboard().push(Key::Down, false);
+    EXPECT_LT(hero->position().y, start_y - 3.0f);
+    Object* shadows = engine.find("FishShadow_MAIN");
+    ASSERT_NE(shadows, nullptr);
+    bool shown = false;
+    for (int second = 0; second < 20 && !shown; ++second) {
+        engine.run_seconds(1.0);
+        for (const auto& shadow : shadows->children())
+            shown = shown || shadow->active_in_hierarchy();
+    }
+    EXPECT_TRUE(shown);
+}
+
+// A touch anywhere on the field, even where no button takes it, blooms a ring just above
+// the fingertip that fades and goes away by itself.
+TEST(GameScene, ATouchLeavesATapEffectThatRemovesItself) {
+    Engine engine;
+    engine.resources().set_content_dir(GB_CONTENT_DIR);
+    RegisterScenes(engine);
+    engine.load_scene(std::string(GAME_SCENE));
+    engine.run_seconds(3.6);
+    EXPECT_EQ(engine.find("TapEffect"), nullptr);
+    engine.ui().push_pointer({0, PointerPhase::Down, {300.0f, 1200.0f}});
+    engine.run_frame();
+    Object* effect = engine.find("TapEffect");
+    ASSERT_NE(effect, nullptr);
+    EXPECT_EQ(effect->rect()->anchored_position, (Vec2{300.0f, 1230.0f}));
+    engine.ui().push_pointer({0, PointerPhase::Up, {300.0f, 1200.0f}});
+    engine.run_seconds(0.5);
+    EXPECT_EQ(engine.find("TapEffect"), nullptr);
 }
 
 }  // namespace
