@@ -8,6 +8,7 @@
 #include "game/foundation/load_time.h"
 #include "game/foundation/localize.h"
 #include "game/foundation/text_keys.h"
+#include "game/menus/main_dress_window.h"
 #include "game/title/load_manager.h"
 #include "game/ui_anim/ani_move_x.h"
 
@@ -60,7 +61,7 @@ void GameUiController::Start() {
     SetCaptions();
     ShowInfomationLabel(Common::Get_SlotString(Common::KEY_INFOTEXT, NameOf(EN_STR_KEY_INFO::INFO_CP1_1)));
     ShowGold(m_Gold);
-    EquipSaved();
+    InitMenuWindows();
     RunBugFix1();
     Invoke("OnSave", Common::SAVE_TIME_INTERVAL);
 }
@@ -85,14 +86,14 @@ void GameUiController::SetCaptions() {
 // An early version gave no dresses for the golden frogs handed over; saves from it get them once.
 void GameUiController::RunBugFix1() {
     gb::SaveStore* store = Common::Store();
-    if (!store || store->get_bool(Common::KEY_BUGFIX1, false)) return;
+    // Without the dress window the flag stays unset, so the dresses are not lost.
+    if (!store || !m_DressList || store->get_bool(Common::KEY_BUGFIX1, false)) return;
     store->set_bool(Common::KEY_BUGFIX1, true);
     const int32_t frogs = Common::Get_SlotInt(Common::KEY_IMPORTANT_GOLDFLOG_GIVE, 0);
     for (const FrogDressReward& reward : FROG_DRESS_REWARDS) {
         if (frogs <= reward.frogs_above) continue;
-        // The dress window, once in the scene, owns these through its update operation.
         for (int32_t dress = 0; dress < reward.dresses; ++dress)
-            Common::Set_SlotInt(Common::GetItemNumKey(ItemPara::EN_ITEM::DRESS, dress), 1);
+            m_DressList->PUB_DressUpdate(dress);
         return;
     }
 }

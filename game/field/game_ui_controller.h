@@ -26,6 +26,11 @@ namespace gb::game {
 class AudioManager;
 class AniMoveX;
 class LoadManager;
+class MainConfigWindow;
+class MainDressWindow;
+class MainFoodListWindow;
+class MainLodListWindow;
+class MainNifeListWindow;
 class MainPlayerController;
 
 class GameUiController : public gb::Component {
@@ -49,7 +54,8 @@ public:
     int32_t PUB_GetGold() const { return m_Gold; }
     void PUB_UPDGold(int32_t updGold);
 
-    // Equipment. An id outside its kind's range (other than -1 where "none" exists) is refused.
+    // Equipment, chosen in the lists. An id outside its kind's range (other than -1 where
+    // "none" exists) is refused.
     void PUB_SetRod(int32_t id);
     void PUB_SetNife(int32_t id);
     void PUB_SetDress(int32_t id);
@@ -58,7 +64,13 @@ public:
     int32_t PUB_Get_Nife() const { return m_SetNife; }
     int32_t PUB_Get_Dress() const { return m_SetDress; }
     int32_t PUB_Get_Food() const { return m_SetFood; }
+    // One unit of the set bait goes to the current bite; its id, or -1 without bait.
     int32_t PUB_Use_Food();
+    // Obtaining equipment, through the lists that own the records.
+    void PUB_AddRod(int32_t id);
+    void PUB_AddNife(int32_t id);
+    void PUB_AddDress(int32_t id);
+    void PUB_AddFood(int32_t id, int32_t num);
     bool PUB_CheckHitRod(int32_t KindFish) const;
 
     // Mode switching between the two bars.
@@ -146,6 +158,11 @@ public:
     AudioManager* m_AudioMng = nullptr;
     LoadManager* m_LoadManager = nullptr;
     MainPlayerController* m_Player = nullptr;
+    MainLodListWindow* m_LodList = nullptr;
+    MainNifeListWindow* m_NifeList = nullptr;
+    MainFoodListWindow* m_FoodList = nullptr;
+    MainDressWindow* m_DressList = nullptr;
+    MainConfigWindow* m_ConfigWindow = nullptr;
     // Components that join the scene later, reached through their named methods.
     gb::Component* m_ShortMessage = nullptr;   // the short notice: PUB_ShowMessage(id)
     gb::Component* m_StageNameView = nullptr;  // the island name banner: PUB_ClearAreaidx
@@ -156,7 +173,7 @@ private:
     void LoadGold();
     void ShowStartBars();
     void SetCaptions();
-    void EquipSaved();
+    void InitMenuWindows();
     void RunBugFix1();
     void ShowGold(int32_t gold);
     void ShowFood();

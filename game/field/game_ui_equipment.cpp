@@ -7,6 +7,11 @@
 #include "game/field/game_ui_controller.h"
 #include "game/field/main_player_controller.h"
 #include "game/foundation/fish_kinds.h"
+#include "game/menus/main_config_window.h"
+#include "game/menus/main_dress_window.h"
+#include "game/menus/main_food_list_window.h"
+#include "game/menus/main_lod_list_window.h"
+#include "game/menus/main_nife_list_window.h"
 
 namespace gb::game {
 namespace {
@@ -44,22 +49,16 @@ void SetText(gb::Text* text, const std::string& value) {
     if (text) text->set_text(value);
 }
 
-// Units of bait `id` held, 0 to PRM_MAX_FOOD (never obtained reads as none).
-int32_t FoodHeld(int32_t id) {
-    const int32_t held = Common::Get_SlotInt(Common::GetItemNumKey(ItemPara::EN_ITEM::FISHFOOD, id), -1);
-    return std::clamp(held, 0, Common::PRM_MAX_FOOD);
-}
-
 }  // namespace
 
-// The equipment saved by the last session, each read range-checked. The list windows, once in
-// the scene, take this over and equip through the same operations.
-void GameUiController::EquipSaved() {
-    PUB_SetRod(Common::Get_SlotIndex(Common::KEY_EPICROD, 0, CountOf<EN_ROD>()));
-    PUB_SetNife(Common::Get_SlotIndex(Common::KEY_EPICNIFE, -1, CountOf<EN_NIFE>(), -1));
-    PUB_SetDress(Common::Get_SlotIndex(Common::KEY_EPICDRES, -1, CountOf<EN_DRESS>(), -1));
-    const int32_t food = Common::Get_SlotIndex(Common::KEY_EPICFOOD, -1, CountOf<EN_FOOD>(), -1);
-    PUB_SetFood(food >= 0 && FoodHeld(food) > 0 ? food : -1);
+// The equipment lists load the saved choices and equip them through the PUB_Set operations
+// below; the settings window loads the volumes and the vibration switch.
+void GameUiController::InitMenuWindows() {
+    if (m_LodList) m_LodList->PUB_Init();
+    if (m_NifeList) m_NifeList->PUB_Init();
+    if (m_FoodList) m_FoodList->PUB_Init();
+    if (m_DressList) m_DressList->PUB_Init();
+    if (m_ConfigWindow) m_ConfigWindow->PUB_Init();
 }
 
 void GameUiController::PUB_SetRod(int32_t id) {
@@ -93,24 +92,34 @@ void GameUiController::ShowFood() {
     const std::string sprite =
         none ? std::string(NO_FOOD_SPRITE) : ItemSprite(FOOD_SHEET, static_cast<EN_FOOD>(m_SetFood));
     std::string count;
-    if (!none) count.append("x").append(std::to_string(FoodHeld(m_SetFood)));
+    if (!none) count.append("x").append(std::to_string(m_FoodList ? m_FoodList->PUB_FoodNum(m_SetFood) : 0));
     SetSprite(m_MoveFoodImg, sprite);
     SetSprite(m_FishFoodImg, sprite);
     SetText(m_MoveFoodNum, count);
     SetText(m_FishFoodNum, count);
 }
 
+// The food list takes the unit off and, with the last one, the bait off the rod.
 int32_t GameUiController::PUB_Use_Food() {
     m_NowFishFood = m_SetFood;
-    if (m_NowFishFood < 0) return m_NowFishFood;
-    const int32_t left = std::clamp(FoodHeld(m_NowFishFood) - 1, 0, Common::PRM_MAX_FOOD);
-    Common::Set_SlotInt(Common::GetItemNumKey(ItemPara::EN_ITEM::FISHFOOD, m_NowFishFood), left);
-    if (left == 0) {
-        PUB_SetFood(-1);
-    } else {
-        ShowFood();
-    }
+    if (m_NowFishFood >= 0 && m_FoodList) m_FoodList->PUB_FoodUpdate(m_NowFishFood, -1);
     return m_NowFishFood;
+}
+
+void GameUiController::PUB_AddRod(int32_t id) {
+    if (m_LodList) m_LodList->PUB_RodUpdate(id);
+}
+
+void GameUiController::PUB_AddNife(int32_t id) {
+    if (m_NifeList) m_NifeList->PUB_NifeUpdate(id);
+}
+
+void GameUiController::PUB_AddDress(int32_t id) {
+    if (m_DressList) m_DressList->PUB_DressUpdate(id);
+}
+
+void GameUiController::PUB_AddFood(int32_t id, int32_t num) {
+    if (m_FoodList) m_FoodList->PUB_FoodUpdate(id, num);
 }
 
 // Only the frog rod can hook the golden frog.

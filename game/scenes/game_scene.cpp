@@ -19,6 +19,7 @@
 #include "game/foundation/localize.h"
 #include "game/scenes/field_hud.h"
 #include "game/scenes/island_map.h"
+#include "game/scenes/menu_windows.h"
 #include "game/scenes/scene_audio.h"
 #include "game/scenes/scene_layout.h"
 #include "game/scenes/scene_store_binding.h"
@@ -55,6 +56,7 @@ public:
         MainPlayerController& hero = BuildHeroOnIsland(island, camera, audio);
         GameUiController& ui = BuildFieldHud(engine_, layout_, systems, field, audio);
         ui.m_Player = &hero;
+        BuildMenuWindows(engine_, ui, hero, audio);
         if (island) BuildFishing(*island, ui);
         ui.m_LoadManager = &BuildCovers(systems);
     }

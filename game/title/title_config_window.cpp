@@ -3,7 +3,6 @@
 #include "engine/engine.h"
 #include "engine/ui/text.h"
 #include "engine/ui/window_control.h"
-#include "game/foundation/audio_manager.h"
 #include "game/foundation/common.h"
 #include "game/foundation/localize.h"
 #include "game/title/new_game_save.h"
@@ -44,10 +43,6 @@ TitleConfigWindow::TitleConfigWindow() : Component("TitleConfigWindow") {
         {"BTN_Back", &TitleConfigWindow::BTN_Back},
         {"BTN_IMG_Left", &TitleConfigWindow::BTN_IMG_Left},
         {"BTN_IMG_Right", &TitleConfigWindow::BTN_IMG_Right},
-        {"BTN_SND_BgmLeft", &TitleConfigWindow::BTN_SND_BgmLeft},
-        {"BTN_SND_BgmRigth", &TitleConfigWindow::BTN_SND_BgmRigth},
-        {"BTN_SND_SeLeft", &TitleConfigWindow::BTN_SND_SeLeft},
-        {"BTN_SND_SeRigth", &TitleConfigWindow::BTN_SND_SeRigth},
         {"BTN_LNG_Left", &TitleConfigWindow::BTN_LNG_Left},
         {"BTN_LNG_Right", &TitleConfigWindow::BTN_LNG_Right},
         {"BTN_CNT_Mail", &TitleConfigWindow::BTN_CNT_Mail},
@@ -60,6 +55,7 @@ TitleConfigWindow::TitleConfigWindow() : Component("TitleConfigWindow") {
     };
     for (const auto& [name, method] : handlers)
         bind_method(name, [this, method] { (this->*method)(); });
+    BindVolumeButtons(*this);
 }
 
 void TitleConfigWindow::Start() {
@@ -70,12 +66,7 @@ void TitleConfigWindow::Start() {
                                        IMAGE_QUALITY_NUM);
     ApplyImageQuality();
     PlaceImageCarousel(false);
-    m_Bgm = Common::Get_GlobalIndex(Common::KEY_BGM, 3, static_cast<int32_t>(m_BgmMaters.size()) + 1);
-    m_Se = Common::Get_GlobalIndex(Common::KEY_SE, 3, static_cast<int32_t>(m_SeMaters.size()) + 1);
-    SetText(m_BGMText, VolumeMeter::Label("BGM : ", m_Bgm));
-    SetText(m_SEText, VolumeMeter::Label("SE : ", m_Se));
-    VolumeMeter::Show(m_BgmMaters, m_Bgm);
-    VolumeMeter::Show(m_SeMaters, m_Se);
+    LoadVolumes();
 }
 
 // Opening and closing.
@@ -86,7 +77,7 @@ void TitleConfigWindow::PUB_Open() {
     m_LangRect.clear();
     for (gb::Text* text : m_LangText)
         m_LangRect.push_back(text ? &text->object() : nullptr);
-    PlaceLangCarousel(false);
+    SettingsCarousel::Place(engine().tweens(), m_LangRect, m_Lang, false);
     SlideIn(engine().tweens());
     Relabel();
 }
@@ -197,53 +188,11 @@ void TitleConfigWindow::BTN_IMG_Right() {
     StepImageQuality(1);
 }
 
-// Volumes: the audio manager writes the key and sets the volume.
-
-void TitleConfigWindow::ChangeBgm(int step) {
-    m_Bgm = step;
-    if (m_AudioMng) m_AudioMng->PUB_ChangeBGM(m_Bgm);
-    SetText(m_BGMText, VolumeMeter::Label("BGM : ", m_Bgm));
-}
-
-void TitleConfigWindow::ChangeSe(int step) {
-    m_Se = step;
-    if (m_AudioMng) m_AudioMng->PUB_ChangeSE(m_Se);
-    SetText(m_SEText, VolumeMeter::Label("SE : ", m_Se));
-}
-
-void TitleConfigWindow::BTN_SND_BgmLeft() {
-    ChangeBgm(VolumeMeter::Lower(m_BgmMaters, m_Bgm));
-}
-void TitleConfigWindow::BTN_SND_BgmRigth() {
-    ChangeBgm(VolumeMeter::Raise(m_BgmMaters, m_Bgm));
-}
-void TitleConfigWindow::BTN_SND_SeLeft() {
-    ChangeSe(VolumeMeter::Lower(m_SeMaters, m_Se));
-}
-void TitleConfigWindow::BTN_SND_SeRigth() {
-    ChangeSe(VolumeMeter::Raise(m_SeMaters, m_Se));
-}
-
 // Language.
-
-void TitleConfigWindow::PlaceLangCarousel(bool animate) {
-    for (size_t i = 0; i < m_LangRect.size(); ++i) {
-        gb::Object* slot = m_LangRect[i];
-        if (!slot || !slot->rect()) continue;
-        const int index = static_cast<int>(i);
-        const gb::Vec2 pos = index == m_Lang ? CENTER_POS : index < m_Lang ? LEFT_POS : RIGHT_POS;
-        engine().tweens().kill(slot);
-        if (animate) {
-            engine().tweens().anchor_move(*slot, pos, CAROUSEL_TIME);
-        } else {
-            slot->rect()->anchored_position = pos;
-        }
-    }
-}
 
 void TitleConfigWindow::StepLang(int delta) {
     m_Lang = Wrap(m_Lang + delta, LANG_NUM);
-    PlaceLangCarousel(true);
+    SettingsCarousel::Place(engine().tweens(), m_LangRect, m_Lang, true);
     if (auto* store = Common::Store()) store->set_int(Common::KEY_LANG, m_Lang);
     Localize::SetLocalizeKey(m_Lang);
     Relabel();

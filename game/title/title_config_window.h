@@ -11,7 +11,9 @@
 #include "engine/core/math.h"
 #include "game/foundation/text_keys.h"
 #include "game/title/contact_links.h"
+#include "game/title/settings_carousel.h"
 #include "game/title/volume_meter.h"
+#include "game/title/volume_settings.h"
 #include "game/title/window_slide.h"
 
 namespace gb {
@@ -23,23 +25,22 @@ class WindowControl;
 
 namespace gb::game {
 
-class AudioManager;
 class TitleManager;
 
-class TitleConfigWindow : public gb::Component, public WindowSlide {
+class TitleConfigWindow : public gb::Component, public WindowSlide, public VolumeSettings {
 public:
     enum class EN_IMAGE_QUALTY : int32_t { LOW = 0, MIDDLE = 1, HI = 2, NUM = 3 };
 
     static constexpr std::array<float, 3> FIX_DPI_VAL = {0.75f, 0.85f, 1.0f};
-    static constexpr gb::Vec2 RIGHT_POS{500.0f, 0.0f};
+    static constexpr gb::Vec2 RIGHT_POS = SettingsCarousel::RIGHT_POS;
     static constexpr gb::Vec2 DEEP_RIGHT_POS{1000.0f, 0.0f};
-    static constexpr gb::Vec2 LEFT_POS{-500.0f, 0.0f};
+    static constexpr gb::Vec2 LEFT_POS = SettingsCarousel::LEFT_POS;
     static constexpr gb::Vec2 DEEP_LEFT_POS{-1000.0f, 0.0f};
-    static constexpr gb::Vec2 CENTER_POS{0.0f, 0.0f};
+    static constexpr gb::Vec2 CENTER_POS = SettingsCarousel::CENTER_POS;
     static constexpr gb::Color ON_COLOR = VolumeMeter::ON_COLOR;
     static constexpr gb::Color OFF_COLOR = VolumeMeter::OFF_COLOR;
     static constexpr float PANEL_TIME = 0.2f;
-    static constexpr float CAROUSEL_TIME = 0.1f;
+    static constexpr float CAROUSEL_TIME = SettingsCarousel::MOVE_TIME;
     static constexpr float LIST_OUT_X = -1500.0f;
     static constexpr float PANEL_OUT_X = 1500.0f;
     static constexpr std::string_view MAIL_SUBJECT_EN = "「Gillbound RPG」に関するお問い合わせ";
@@ -67,10 +68,6 @@ public:
     void BTN_Back();
     void BTN_IMG_Left();
     void BTN_IMG_Right();
-    void BTN_SND_BgmLeft();
-    void BTN_SND_BgmRigth();
-    void BTN_SND_SeLeft();
-    void BTN_SND_SeRigth();
     void BTN_LNG_Left();
     void BTN_LNG_Right();
     void BTN_CNT_Mail();
@@ -96,11 +93,6 @@ public:
     gb::Text* m_ImageMdlText = nullptr;
     gb::Text* m_ImageHiText = nullptr;
     std::vector<gb::Text*> m_LangText;  // one per language, by EN_LANG
-    AudioManager* m_AudioMng = nullptr;
-    gb::Text* m_BGMText = nullptr;
-    gb::Text* m_SEText = nullptr;
-    std::vector<gb::Image*> m_BgmMaters;
-    std::vector<gb::Image*> m_SeMaters;
     TitleManager* m_TitleMng = nullptr;
     std::vector<ST_LABEL> m_Labels;
     ContactLinks m_Links;
@@ -108,15 +100,12 @@ public:
     // State.
     int m_ImgQua = static_cast<int>(EN_IMAGE_QUALTY::MIDDLE);
     int m_Lang = 0;
-    int m_Bgm = 3;
-    int m_Se = 3;
     bool m_open = false;
 
 private:
     void ApplyImageQuality();
     void PlaceImageCarousel(bool animate);
     void StepImageQuality(int delta);
-    void PlaceLangCarousel(bool animate);
     void StepLang(int delta);
     void Relabel();
     void ShowPanel(gb::Object* panel);
@@ -124,8 +113,6 @@ private:
     void SlideX(gb::Object* part, float x);
     // At once, out to the right.
     void ParkX(gb::Object* part);
-    void ChangeBgm(int step);
-    void ChangeSe(int step);
     void OpenLink(const std::string& url, std::string_view what);
 
     std::vector<gb::Object*> m_LangRect;

@@ -19,15 +19,15 @@ void VolumeMeter::Show(const std::vector<gb::Image*>& meters, int step) {
     }
 }
 
-int VolumeMeter::Raise(const std::vector<gb::Image*>& meters, int step) {
-    if (step >= static_cast<int>(meters.size())) return step;
+int VolumeMeter::Raise(const std::vector<gb::Image*>& meters, int step, int top) {
+    if (step >= top) return step;
     ++step;
     Tint(meters, step - 1, ON_COLOR);
     return step;
 }
 
-int VolumeMeter::Lower(const std::vector<gb::Image*>& meters, int step) {
-    if (step <= 0) return step;
+int VolumeMeter::Lower(const std::vector<gb::Image*>& meters, int step, int bottom) {
+    if (step <= bottom) return step;
     --step;
     Tint(meters, step, OFF_COLOR);
     return step;

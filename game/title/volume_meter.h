@@ -1,6 +1,6 @@
 #pragma once
-// A volume setting shown as a row of meter images: image i is lit while i < step. The step
-// runs from 0 to the number of images. Shared by the settings windows.
+// A stepped setting shown as a row of meter images: image i is lit while i < step. A volume
+// runs from 0 to the number of images. Shared by the settings windows and the rod setting.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,10 +19,10 @@ struct VolumeMeter {
 
     // Lights every image below the step and dims the rest.
     static void Show(const std::vector<gb::Image*>& meters, int step);
-    // One step up (at most the number of images), lighting the image below the new step.
-    static int Raise(const std::vector<gb::Image*>& meters, int step);
-    // One step down (at least 0), dimming the image at the new step.
-    static int Lower(const std::vector<gb::Image*>& meters, int step);
+    // One step up (at most `top`), lighting the image below the new step.
+    static int Raise(const std::vector<gb::Image*>& meters, int step, int top);
+    // One step down (at least `bottom`), dimming the image at the new step.
+    static int Lower(const std::vector<gb::Image*>& meters, int step, int bottom = 0);
     // "BGM : 3".
     static std::string Label(std::string_view prefix, int step);
 };

@@ -7,6 +7,7 @@
 #include "game/foundation/audio_manager.h"
 #include "game/foundation/fish_kinds.h"
 #include "game/foundation/localize.h"
+#include "game/menus/main_food_list_window.h"
 #include "tests/game/field_fixture.h"
 
 namespace gb::game {
@@ -66,7 +67,7 @@ TEST(FieldEquipment, IdsOutOfRangeAreRefusedAndBaitRunsOut) {
     ui.PUB_SetRod(static_cast<int>(EN_ROD::R09_FLOG));
     EXPECT_TRUE(ui.PUB_CheckHitRod(static_cast<int>(EN_KIND_FISH::N027_OUGONGAERU)));
 
-    ui.PUB_SetFood(2);
+    ui.m_FoodList->BTN_EpiqNife(2);
     EXPECT_EQ(ui.m_FishFoodNum->text(), "x2");
     EXPECT_EQ(ui.PUB_Use_Food(), 2);
     EXPECT_EQ(ui.m_FishFoodNum->text(), "x1");
