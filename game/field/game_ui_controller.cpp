@@ -30,6 +30,7 @@ constexpr FrogDressReward FROG_DRESS_REWARDS[] = {{6, 3}, {3, 2}, {0, 1}};
 
 GameUiController::GameUiController() : Component("GameUiController") {
     BindMethods();
+    BindCheckSelectMethods();
 }
 
 void GameUiController::BindMethods() {

@@ -4,8 +4,10 @@
 // the equipped rod, knife, dress and bait, the ship and its ride points, the island last
 // entered, pause and the periodic flush of the save store. Every other component of the
 // scene holds a link to it and calls its PUB_ operations.
+#include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -18,6 +20,8 @@
 
 namespace gb {
 class Image;
+class Joystick;
+class Object;
 class Text;
 }  // namespace gb
 
@@ -105,6 +109,77 @@ public:
 
     float PUB_GetLoadTime(Common::EN_KIND_LOADTIME kind) const;
 
+    // The check button and the select (answer) buttons under a message.
+    static constexpr int32_t MAX_MULTISELECTBUTTON = 4;
+    static constexpr int32_t SHIPMOVE_GOLD = 30;     // the captain's fare
+    static constexpr int32_t EVSUB_HOLE_GOLD = 250;  // the villager's price for opening the hole
+    // Named methods carry one int; a call of two values packs them as first * LINK_PAIR + second.
+    static constexpr int LINK_PAIR = 1000;
+    static constexpr int LinkPair(int first, int second) { return first * LINK_PAIR + second; }
+
+    // A townsperson (or a chest, or none for the bed) in range registers what the check button does.
+    void PUB_TalkOn(gb::Component* pep, EN_CHECK mode);
+    void PUB_CheckOn(gb::Component* chest, EN_CHECK mode);
+    void PUB_TalkOff();
+    void PUB_CheckOff();
+    void BTN_Check();
+    // Blocktype 0 takes the joystick (and the clock) away and blocks every press but the answers;
+    // 1 only makes the menu tabs unusable. FlagHigh has no effect.
+    void PUB_SetActive_SelectMessage(bool flagActive, int32_t Blocktype, bool FlagHigh);
+    void PUB_Set_SelectBtn(bool flagLeft, EN_SELECTBUTTON butonkind, const std::string& strText);
+    void BTN_SelectBtn(bool flagLeft);
+    // Up to MAX_MULTISELECTBUTTON stacked buttons, one per value; a missing caption shows empty.
+    void PUB_Set_SelectBtn_Multi(std::span<const EN_SELECTBUTTON> buttonkind,
+                                 std::span<const std::string> strText);
+    void BTN_SelectBtn_Multi(int32_t buttonIdx);
+
+    EN_CHECK m_CheckMode = EN_CHECK::NULL_;
+    // The townsperson in talking range: PUB_Talk, PUB_Shop, PUB_INN, PUB_ShipShop, PUB_RodShop,
+    // PUB_FoodShop, PUB_ItemBoxShop, PUB_Yusha, PUB_FlogCollector, PUB_Exit(LinkPair(nameActive,
+    // FlagWhiteHukidashi)) and PUB_CpuNameActive(nameActive).
+    gb::Component* m_PepCon = nullptr;
+    // The chest in range: PUB_ChestOpen, PUB_LockChestOpen.
+    gb::Component* m_ChestSen = nullptr;
+    EN_SELECTBUTTON Left_SELECTBUTTON = EN_SELECTBUTTON::NONE_EVENT;
+    EN_SELECTBUTTON Right_SELECTBUTTON = EN_SELECTBUTTON::NONE_EVENT;
+    std::array<EN_SELECTBUTTON, MAX_MULTISELECTBUTTON> m_Multi_SELECTBUTTON{};
+    gb::Object* m_SelectMessage = nullptr;
+    gb::Object* m_SelectBlock = nullptr;  // keeps presses off everything but the answers
+    FieldBarButton m_LeftSelectBtn, m_RightSelectBtn;
+    std::array<FieldBarButton, MAX_MULTISELECTBUTTON> m_MultiSelectBtns;
+    gb::Joystick* m_FloatingJoystick = nullptr;
+    // Later components the answers reach by their named methods.
+    // PUB_StorySeq, PUB_StorySeq_NextCp, PUB_StorySeq_BACK, PUB_StorySeq_BACK2, Change_Joystick(flag).
+    gb::Component* m_StoryManager = nullptr;
+    // The day clock: PUB_Set_Flag_StopTime(flag), used while no story engine is linked.
+    gb::Component* m_DayNightManager = nullptr;
+    gb::Component* m_MessageManager = nullptr;  // PUB_MessageOff
+    gb::Component* m_MainShopWindow = nullptr;  // PUB_Open (buying), PUB_SELLWindowOpen
+    gb::Component* m_ShipMakeWindow = nullptr;  // PUB_Open
+    gb::Component* m_RodMakeWindow = nullptr;   // PUB_Open
+    gb::Component* m_FoodMakeWindow = nullptr;  // PUB_Open
+    gb::Component* m_ItemBoxWindow = nullptr;   // PUB_Open
+    // PUB_Open; PUB_OpenSelect for the bed, placing its choice at the hero it links itself.
+    gb::Component* m_RestWindow = nullptr;
+    gb::Component* m_FlogCollector = nullptr;  // PUB_SELECTBUTTON(select)
+    // The side events: NG_Do_EVSUB_HOLE, PUB_DoSubEvKey(LinkPair(subkind, SetNum)).
+    gb::Component* m_StorySubManager = nullptr;
+    // The captain's voyages: PUB_CaptenTalk(FlagRes), PUB_CaptenShipMove(selectbutton).
+    gb::Component* m_CaptenShipMoveManager = nullptr;
+
+private:
+    void BindCheckSelectMethods();
+    void ClearCheckTarget();
+    void RunSelectAction(EN_SELECTBUTTON select);
+    // The action of one answer; true when the townsperson's name label shows again afterwards.
+    bool DoSelectButton(EN_SELECTBUTTON select);
+    bool PayShipMove(EN_SELECTBUTTON island);
+    bool PayEvSubHole();
+    void SetMenuTabsUsable(bool usable);
+    // The story engine's joystick switch, which also stops the day clock while the stick is away.
+    void ChangeJoystick(bool flag);
+
+public:
     // Pause and the way back to the title.
     void PUB_PoseStart();
     void PUB_PoseEnd();

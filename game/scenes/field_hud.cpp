@@ -1,5 +1,6 @@
 #include "game/scenes/field_hud.h"
 
+#include <memory>
 #include <string>
 
 #include "engine/engine.h"
@@ -31,6 +32,7 @@ public:
         BuildFishBar();
         BuildGoldTab();
         BuildInfoTicker();
+        BuildSelectMessage();
         return ui_;
     }
 
@@ -67,11 +69,11 @@ private:
 
     void BuildMoveBar() {
         gb::Object& bar = layout_.Node(engine_, "MoveModeBtns", &canvas_);
-        // The menu, map and check buttons open what later parts of the field provide.
+        // The menu and map buttons open what later parts of the field provide.
         ui_.m_MenuBtn = Button("MenuBtn", bar, "");
         ui_.m_MapBtn = Button("MapBtn", bar, "");
         ui_.m_ShipBtn = Button("ShipBtn", bar, "BTN_MV_ShioRide");
-        ui_.m_SearchBtn = Button("SearchBtn", bar, "");
+        ui_.m_SearchBtn = Button("SearchBtn", bar, "BTN_Check");
 
         FieldBarButton& rady = ui_.m_RadyBtn;
         rady.m_Button = &layout_.ButtonNode(engine_, "RadyBtn", &bar);
@@ -126,6 +128,41 @@ private:
         ticker.m_Speed = INFO_SCROLL_TIME;
         ui_.m_InfoText = &text;
         ui_.m_InfoTicker = &ticker;
+    }
+
+    // The answer buttons come last, over the bars; the overlay under them keeps presses off the rest
+    // of the field while a choice is asked. Both wait hidden.
+    void BuildSelectMessage() {
+        gb::Object& block = layout_.Panel(engine_, "SelectMessageBlock", &canvas_).object();
+        block.set_active(false);
+        ui_.m_SelectBlock = &block;
+        gb::Object& message = layout_.Node(engine_, "SelectMessage", &canvas_);
+        ui_.m_LeftSelectBtn = SelectButton("SelectBtnLeft", message, "BTN_SelectBtn", 1, "true");
+        ui_.m_RightSelectBtn = SelectButton("SelectBtnRight", message, "BTN_SelectBtn", 0, "false");
+        for (int i = 0; i < GameUiController::MAX_MULTISELECTBUTTON; ++i) {
+            const std::string index = std::to_string(i);
+            ui_.m_MultiSelectBtns[static_cast<size_t>(i)] =
+                SelectButton("SelectBtnMulti" + index, message, "BTN_SelectBtn_Multi", i, index);
+        }
+        message.set_active(false);
+        ui_.m_SelectMessage = &message;
+    }
+
+    // An answer button with its caption, hidden until it is given a value; its click is
+    // named "GameUiController.Method(shown)" after the argument, so each can be told apart.
+    FieldBarButton SelectButton(const std::string& name, gb::Object& parent, const char* method, int argument,
+                                const std::string& shown) {
+        FieldBarButton b;
+        b.m_Button = &layout_.ButtonNode(engine_, name, &parent);
+        std::weak_ptr<gb::Component> weak = ui_.weak_from_this();
+        b.m_Button->on_click().add(
+            [weak, method, argument] {
+                if (auto locked = weak.lock()) locked->call_method(method, argument);
+            },
+            ui_.type_name() + "." + method + "(" + shown + ")");
+        b.m_Name = &layout_.Label(engine_, name + "Text", &b.m_Button->object());
+        b.m_Button->object().set_active(false);
+        return b;
     }
 
     gb::Engine& engine_;

@@ -56,6 +56,7 @@ public:
         MainPlayerController& hero = BuildHeroOnIsland(island, camera, audio);
         GameUiController& ui = BuildFieldHud(engine_, layout_, systems, field, audio);
         ui.m_Player = &hero;
+        ui.m_FloatingJoystick = joystick_;
         BuildMenuWindows(engine_, ui, hero, audio);
         if (island) BuildFishing(*island, ui);
         ui.m_LoadManager = &BuildCovers(systems);
