@@ -1,6 +1,9 @@
 #include "app/automation/field_queries.h"
 
+#include <charconv>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "app/automation/field_lookup.h"
 #include "app/automation/query_registry.h"
@@ -10,11 +13,73 @@
 #include "engine/engine.h"
 #include "game/field/game_ui_controller.h"
 #include "game/field/main_player_controller.h"
+#include "game/menus/main_fish_list_window.h"
+#include "game/menus/main_item_list_window.h"
 
 namespace gb::app {
 namespace {
 
 using game::GameUiController;
+using game::MainFishListWindow;
+using game::MainItemListWindow;
+
+// "SUBJECT.FIELD" split at its last dot, when FIELD is one of the two given.
+struct Field {
+    std::string_view subject;
+    std::string_view field;
+};
+std::optional<Field> split_field(std::string_view rest, std::string_view first, std::string_view second) {
+    const size_t dot = rest.rfind('.');
+    if (dot == std::string_view::npos || dot == 0) return std::nullopt;
+    const Field split{rest.substr(0, dot), rest.substr(dot + 1)};
+    if (split.field != first && split.field != second) return std::nullopt;
+    return split;
+}
+
+std::optional<size_t> slot_number(std::string_view text) {
+    size_t slot = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), slot);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return slot;
+}
+
+bool is_bag_query(std::string_view rest) {
+    const auto split = split_field(rest, "type", "num");
+    return split && slot_number(split->subject);
+}
+
+// An empty slot reads NULL and 0; a slot the bag does not have, empty.
+std::string bag_slot(GameSession& session, std::string_view rest) {
+    const Field split = *split_field(rest, "type", "num");
+    const GameUiController* ui = field_controller(session);
+    const MainItemListWindow* bag = ui ? ui->m_ItemList : nullptr;
+    const size_t slot = *slot_number(split.subject);
+    if (!bag || slot >= bag->m_MatInfo.size()) return {};
+    const game::ST_MAT_INFO& info = bag->m_MatInfo[slot];
+    if (split.field == "num") return std::to_string(info.set ? info.num : 0);
+    return std::string(game::NameOf(info.set ? static_cast<game::EN_MAT>(info.type) : game::EN_MAT::NULL_));
+}
+
+std::optional<game::EN_KIND_FISH> fish_kind(std::string_view name) {
+    const auto kind = game::ValueOf<game::EN_KIND_FISH>(name);
+    if (!kind || *kind == game::EN_KIND_FISH::NUM) return std::nullopt;
+    return kind;
+}
+
+bool is_fishbook_query(std::string_view rest) {
+    const auto split = split_field(rest, "count", "size");
+    return split && fish_kind(split->subject);
+}
+
+std::string fishbook_entry(GameSession& session, std::string_view rest) {
+    const Field split = *split_field(rest, "count", "size");
+    const GameUiController* ui = field_controller(session);
+    const MainFishListWindow* book = ui ? ui->m_FishList : nullptr;
+    if (!book) return {};
+    const game::EN_KIND_FISH kind = *fish_kind(split.subject);
+    if (split.field == "count") return std::to_string(book->PUB_GetFishNum(kind));
+    return float_text(book->m_ListFishSizs[game::ToIndex(kind)]);
+}
 
 // Empty outside the game scene.
 std::string gold(GameSession& session) {
@@ -49,6 +114,12 @@ void add_field_queries(QueryRegistry& r) {
     r.add("player.mode", "the hero's mode: MOVE, SHIP or FISH", player_mode);
     r.add("player.x", "the hero's world x", [](GameSession& s) { return player_axis(s, 0); });
     r.add("player.y", "the hero's world y", [](GameSession& s) { return player_axis(s, 1); });
+    r.add_family("bag.", "bag.N.type, bag.N.num",
+                 "bag slot N (from 0): its material by EN_MAT name (NULL when empty) and its count", bag_slot,
+                 is_bag_query);
+    r.add_family("fishbook.", "fishbook.KIND.count, fishbook.KIND.size",
+                 "catches and record size in cm of fish KIND (an EN_KIND_FISH name, N007_MAGUROIDER)",
+                 fishbook_entry, is_fishbook_query);
 }
 
 }  // namespace gb::app

@@ -1,5 +1,6 @@
 #pragma once
-// The queries the field answers: gold, the island last entered and the hero's mode.
+// The queries the field answers: gold, the island last entered, the hero's mode, the bag's
+// slots and the fish book.
 namespace gb::app {
 
 class QueryRegistry;

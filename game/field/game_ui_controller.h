@@ -32,7 +32,9 @@ class AniMoveX;
 class LoadManager;
 class MainConfigWindow;
 class MainDressWindow;
+class MainFishListWindow;
 class MainFoodListWindow;
+class MainItemListWindow;
 class MainLodListWindow;
 class MainNifeListWindow;
 class MainPlayerController;
@@ -233,6 +235,8 @@ public:
     AudioManager* m_AudioMng = nullptr;
     LoadManager* m_LoadManager = nullptr;
     MainPlayerController* m_Player = nullptr;
+    MainFishListWindow* m_FishList = nullptr;
+    MainItemListWindow* m_ItemList = nullptr;
     MainLodListWindow* m_LodList = nullptr;
     MainNifeListWindow* m_NifeList = nullptr;
     MainFoodListWindow* m_FoodList = nullptr;

@@ -9,7 +9,9 @@
 #include "game/foundation/fish_kinds.h"
 #include "game/menus/main_config_window.h"
 #include "game/menus/main_dress_window.h"
+#include "game/menus/main_fish_list_window.h"
 #include "game/menus/main_food_list_window.h"
+#include "game/menus/main_item_list_window.h"
 #include "game/menus/main_lod_list_window.h"
 #include "game/menus/main_nife_list_window.h"
 
@@ -54,6 +56,8 @@ void SetText(gb::Text* text, const std::string& value) {
 // The equipment lists load the saved choices and equip them through the PUB_Set operations
 // below; the settings window loads the volumes and the vibration switch.
 void GameUiController::InitMenuWindows() {
+    if (m_FishList) m_FishList->PUB_Init();
+    if (m_ItemList) m_ItemList->PUB_Init();
     if (m_LodList) m_LodList->PUB_Init();
     if (m_NifeList) m_NifeList->PUB_Init();
     if (m_FoodList) m_FoodList->PUB_Init();

@@ -3,6 +3,7 @@
 #include "game/field/main_player_controller.h"
 #include "game/foundation/localize.h"
 #include "game/foundation/text_keys.h"
+#include "game/menus/main_item_list_window.h"
 
 namespace gb::game {
 
@@ -68,7 +69,8 @@ void GameUiController::PUB_ShipUpdate(int32_t idx) {
     m_ShipGetKey = idx;
     Common::Set_SlotInt(Common::KEY_IMPORTANT_GETSHIP, idx);
     if (idx == 1) m_ShipBtn.SetCaption(Localize::Get(EN_STR_KEY_UI::BTN_SHIP_ON));
-    // The ship crafting window and the item list get the index too, once in the scene.
+    // The ship crafting window gets the index too, once in the scene.
+    if (m_ItemList) m_ItemList->PUB_SetShipKey(idx);
     if (m_Player) m_Player->PUB_SetShipKey(idx);
 }
 

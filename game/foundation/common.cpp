@@ -136,7 +136,7 @@ float Common::Vector2ToAngle(gb::Vec2 v) {
 std::string Common::RemoveRight(std::string_view str, std::string_view removeStr) {
     const std::size_t at = removeStr.empty() ? std::string_view::npos : str.find(removeStr);
     if (at == std::string_view::npos) return std::string(str);
-    // The first character of the separator is a whole code point ("の" is three bytes).
+    // The first character is a whole code point: a separator such as "の" is three bytes long.
     std::size_t after = at;
     gb::next_code_point(str, after);
     return std::string(str.substr(after));

@@ -107,7 +107,7 @@ public:
     static gb::Vec2 AngleToVector2(float angle);
     // Degrees from -180 to 180.
     static float Vector2ToAngle(gb::Vec2 v);
-    // The text from just after the first character (a whole code point) of the first `removeStr` on;
+    // The text from just after the first character of the first `removeStr` on;
     // `str` itself when `removeStr` is absent or empty.
     static std::string RemoveRight(std::string_view str, std::string_view removeStr);
     // The text before the first `removeStr`; `str` itself when it is absent or empty.

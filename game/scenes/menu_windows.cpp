@@ -4,7 +4,9 @@
 #include "game/field/game_ui_controller.h"
 #include "game/menus/main_config_window.h"
 #include "game/menus/main_dress_window.h"
+#include "game/menus/main_fish_list_window.h"
 #include "game/menus/main_food_list_window.h"
+#include "game/menus/main_item_list_window.h"
 #include "game/menus/main_lod_list_window.h"
 #include "game/menus/main_lod_setting_window.h"
 #include "game/menus/main_nife_list_window.h"
@@ -30,6 +32,10 @@ List& AddList(gb::Engine& engine, gb::Object& parent, const char* name, GameUiCo
 void BuildMenuWindows(gb::Engine& engine, GameUiController& ui, MainPlayerController& hero,
                       AudioManager& audio) {
     gb::Object& windows = engine.create_object("MenuWindows");
+    ui.m_FishList = &AddWindow<MainFishListWindow>(engine, windows, "MainFishListWindow");
+    MainItemListWindow& bag = AddWindow<MainItemListWindow>(engine, windows, "MainItemListWindow");
+    bag.m_GameUiController = &ui;
+    ui.m_ItemList = &bag;
     ui.m_LodList = &AddList<MainLodListWindow>(engine, windows, "MainLodListWindow", ui);
     ui.m_NifeList = &AddList<MainNifeListWindow>(engine, windows, "MainNifeListWindow", ui);
     ui.m_FoodList = &AddList<MainFoodListWindow>(engine, windows, "MainFoodListWindow", ui);

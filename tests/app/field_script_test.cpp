@@ -59,5 +59,40 @@ TEST(FieldScript, TheHerosPlaceAndEquipmentShowInQueriesAndTheSnapshot) {
     EXPECT_LT(player.at("y").get<double>(), 32.0);
 }
 
+// The bag's slots and the fish book as the next start loads them; a kind or field the game
+// does not have is refused before the script runs.
+TEST(FieldScript, ReadsTheBagAndTheFishBook) {
+    test::TempFolder folder;
+    test::write_file_bytes(folder / "store.txt",
+                           "save-set KeyBugMatNum0_0 int 7\n"
+                           "save-set KeyBugMatType0_0 int 10\n"
+                           "save-set KeyFishGetCnt6_0 int 2\n"
+                           "save-set KeyFishSizeMAX6_0 float 45.5\n");
+    test::write_file_bytes(folder / "read.txt",
+                           "expect bag.0.type == MAT_N007_1_C\n"
+                           "expect bag.0.num == 7\n"
+                           "expect bag.1.type == NULL\n"
+                           "expect bag.1.num == 0\n"
+                           "expect fishbook.N007_MAGUROIDER.count == 2\n"
+                           "expect fishbook.N007_MAGUROIDER.size == 45.5\n"
+                           "expect fishbook.N001_FUNANGO.size == 0\n");
+    test::write_file_bytes(folder / "kind.txt", "expect fishbook.N032_NOFISH.count == 0\n");
+    test::write_file_bytes(folder / "slot.txt", "expect bag.one.num == 0\n");
+    const auto run = [&](const char* script) {
+        return test::run_cli({"--headless", "--scene", "Game", "--seed", "3", "--script",
+                              (folder / script).string(), "--data-dir", (folder / "data").string(),
+                              "--content", GB_CONTENT_DIR});
+    };
+    for (const char* script : {"store.txt", "read.txt"}) {
+        const auto result = run(script);
+        EXPECT_EQ(result.status, 0) << script << ": " << result.err;
+    }
+    for (const char* script : {"kind.txt", "slot.txt"}) {
+        const auto refused = run(script);
+        EXPECT_NE(refused.status, 0) << script;
+        EXPECT_NE(refused.err.find("unknown query"), std::string::npos) << refused.err;
+    }
+}
+
 }  // namespace
 }  // namespace gb

@@ -42,7 +42,7 @@ TEST(CommonSplit, RemoveRightAndRemoveLeftCutAtTheFirstOccurrence) {
         {"_AtTheStart", "_", "AtTheStart", ""},
         // Only the first character of a longer separator is skipped.
         {"left::right", "::", ":right", "left"},
-        // A separator of several bytes is skipped whole, not cut in the middle.
+        // A character of several bytes is skipped whole.
         {"フナンゴのウロコ(D)", "の", "ウロコ(D)", "フナンゴ"},
         {"", "_", "", ""},
         // An empty separator cuts nothing.
