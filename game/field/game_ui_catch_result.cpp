@@ -35,7 +35,6 @@ constexpr float DOUBLE_SHOW_AFTER = 0.5f;
 constexpr float DOUBLE_POP_TIME = 0.2f;
 constexpr float RESET_TIME = 0.1f;
 constexpr float RESULT_END_AT = 4.7f;
-constexpr int32_t LAST_SHOWN_BOSS_STAGE = 4;
 
 void SetText(gb::Text* text, const std::string& value) {
     if (text) text->set_text(value);

@@ -265,6 +265,10 @@ public:
     static constexpr int32_t SHADOW_SWIM = 0;
     static constexpr int32_t SHADOW_HOOKED = 1;
     static constexpr int32_t SHADOW_CAUGHT = 2;
+    // The battle frog is the boss of this stage; bosses after LAST_SHOWN_BOSS_STAGE are never
+    // shown as a catch.
+    static constexpr int32_t FROG_BATTLE_STAGE = 5;
+    static constexpr int32_t LAST_SHOWN_BOSS_STAGE = 4;
 
     void BTN_FS_Fishing();
     void PUB_FishHit_OnBite(const ST_FIHS_PARA& Getpara, gb::Object& FishObj, bool FlagTutorial,

@@ -32,9 +32,6 @@ constexpr float TUTORIAL_SHOW_TIME = 2.0f;
 // The gauge keeps to the screen: near either edge it moves inward by half its width.
 constexpr float GAGE_EDGE_X = 450.0f;
 constexpr float GAGE_RAISE_Y = 50.0f;
-// The battle frog is the boss of this stage; bosses of later stages are not shown as a catch.
-constexpr int32_t FROG_BATTLE_STAGE = 5;
-constexpr int32_t LAST_SHOWN_BOSS_STAGE = 4;
 
 }  // namespace
 
