@@ -10,13 +10,13 @@
 #include "engine/ui/rect_math.h"
 #include "engine/ui/text.h"
 #include "engine/ui/window_control.h"
-#include "game/field/catch_pictures.h"
+#include "game/field/fish_animation.h"
 #include "game/field/fish_maker_manager.h"
 #include "game/field/game_ui_controller.h"
-#include "game/foundation/fish_mat_para.h"
 #include "game/foundation/localize.h"
 #include "game/foundation/text_keys.h"
 #include "game/menus/fish_size_text.h"
+#include "game/menus/item_pictures.h"
 #include "game/menus/main_fish_list_window.h"
 #include "game/menus/main_item_list_window.h"
 
@@ -200,8 +200,8 @@ void GameUiController::Func_GetMaterial(const FishMats& mats) {
         SetText(row.m_Name, Common::RemoveRight(Localize::Get(NameOf(mats[i])), m_SerchStr));
         if (row.m_Img) {
             row.m_Img->object().set_active(true);
-            row.m_Img->set_sprite(MaterialIcon(mats[i]));
-            row.m_Img->set_color(FishMatPara::FishParaList[ToIndex(mats[i])].IconColor);
+            row.m_Img->set_sprite(MatIconPicture(mats[i]));
+            row.m_Img->set_color(MatIconColor(mats[i]));
         }
         SlideMatRow(row, at);
         if (twice && row.m_Double) {

@@ -7,7 +7,6 @@
 #include "engine/tween/fade.h"
 #include "engine/ui/rect_math.h"
 #include "game/field/aim_marker.h"
-#include "game/field/catch_pictures.h"
 #include "game/field/fish_gage_builder.h"
 #include "game/field/fish_gage_controller.h"
 #include "game/field/fish_maker_manager.h"
@@ -16,6 +15,7 @@
 #include "game/field/main_player_controller.h"
 #include "game/foundation/localize.h"
 #include "game/foundation/text_keys.h"
+#include "game/menus/item_pictures.h"
 #include "game/menus/main_config_window.h"
 
 namespace gb::game {
@@ -214,7 +214,7 @@ void GameUiController::PopCatchImg() {
     img.set_local_position({});
     img.set_local_scale({});
     img.set_local_rotation(0.0f);
-    m_Catch.m_GetFishImg->set_sprite(FishImage(m_FishPara.m_KindFish));
+    m_Catch.m_GetFishImg->set_sprite(FishPicture(m_FishPara.m_KindFish));
     engine().tweens().scale(img, GET_FISH_IMG_SCALE, 0.1f).delay(0.2f);
 }
 
