@@ -106,6 +106,32 @@ std::string player_axis(GameSession& session, int axis) {
     return float_text(axis == 0 ? at.x : at.y);
 }
 
+// Empty outside the game scene, as the rest: "1" or "0".
+std::string flag(GameSession& session, bool (*read)(const GameUiController&)) {
+    const GameUiController* ui = field_controller(session);
+    return ui ? (read(*ui) ? "1" : "0") : std::string();
+}
+
+std::string fish_hooked(GameSession& session) {
+    return flag(session, [](const GameUiController& ui) { return ui.m_FishHit; });
+}
+
+std::string gage_hit(GameSession& session) {
+    return flag(session, [](const GameUiController& ui) { return ui.PUB_GageWouldHit(); });
+}
+
+std::string fish_landed(GameSession& session) {
+    const GameUiController* ui = field_controller(session);
+    return ui ? std::to_string(ui->m_CntLanded) : std::string();
+}
+
+// Empty until a fish is landed.
+std::string fish_last(GameSession& session) {
+    const GameUiController* ui = field_controller(session);
+    if (!ui || ui->m_CntLanded == 0) return {};
+    return std::string(game::NameOf(ui->m_LastLanded));
+}
+
 }  // namespace
 
 void add_field_queries(QueryRegistry& r) {
@@ -120,6 +146,12 @@ void add_field_queries(QueryRegistry& r) {
     r.add_family("fishbook.", "fishbook.KIND.count, fishbook.KIND.size",
                  "catches and record size in cm of fish KIND (an EN_KIND_FISH name, N007_MAGUROIDER)",
                  fishbook_entry, is_fishbook_query);
+    r.add("fish.hooked", "1 while a fish is on the reel gauge, else 0", fish_hooked);
+    r.add("fish.landed", "fish landed since the game scene started", fish_landed);
+    r.add("fish.last", "the kind of the last fish landed (EN_KIND_FISH name), empty before the first",
+          fish_last);
+    r.add("gage.hit", "1 when a strike now would hit: a fish is on and the bar is inside the hit area",
+          gage_hit);
 }
 
 }  // namespace gb::app

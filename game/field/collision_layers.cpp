@@ -1,6 +1,8 @@
 #include "game/field/collision_layers.h"
 
+#include "engine/physics/layer_matrix.h"
 #include "engine/physics/physics_world.h"
+#include "game/field/fishing_world_builder.h"
 
 namespace gb::game {
 
@@ -9,6 +11,12 @@ void SeparateFieldSolidLayers(gb::PhysicsWorld& physics) {
         for (int b : FIELD_SOLID_LAYERS) {
             if (a != b) physics.set_layers_collide(a, b, false);
         }
+    }
+}
+
+void KeepFishWaterApart(gb::PhysicsWorld& physics) {
+    for (int layer = 0; layer < gb::LayerMatrix::kLayerCount; ++layer) {
+        if (layer != FISH_WATER_LAYER) physics.set_layers_collide(FISH_WATER_LAYER, layer, false);
     }
 }
 

@@ -14,4 +14,8 @@ inline constexpr std::array<int, 4> FIELD_SOLID_LAYERS{3, 8, 20, 21};
 
 void SeparateFieldSolidLayers(gb::PhysicsWorld& physics);
 
+// Fishable water (4) meets only itself: the aiming marker on it then feels the water alone,
+// not the land, the ships' waters or the sensors it passes over.
+void KeepFishWaterApart(gb::PhysicsWorld& physics);
+
 }  // namespace gb::game

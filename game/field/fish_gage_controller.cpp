@@ -181,13 +181,16 @@ void FishGageController::ShrinkHitArea(float dt) {
     }
 }
 
-int32_t FishGageController::PUB_GageHit(bool /*DebugFishALLOK*/, bool& FlagMiss) {
-    if (m_Flag_GageUpdStop) return RESGAGEHIT_STOP;
+bool FishGageController::PUB_BarInHitArea() const {
     const gb::RectTransform* area = m_HitArea ? m_HitArea->rect() : nullptr;
     const gb::RectTransform* bar = m_FishBar ? m_FishBar->object().rect() : nullptr;
-    const bool good = area && bar && area->anchored_position.x <= bar->anchored_position.x &&
-                      bar->anchored_position.x <= area->anchored_position.x + area->size_delta.x;
-    if (good) {
+    return area && bar && area->anchored_position.x <= bar->anchored_position.x &&
+           bar->anchored_position.x <= area->anchored_position.x + area->size_delta.x;
+}
+
+int32_t FishGageController::PUB_GageHit(bool /*DebugFishALLOK*/, bool& FlagMiss) {
+    if (m_Flag_GageUpdStop) return RESGAGEHIT_STOP;
+    if (PUB_BarInHitArea()) {
         StrikeGood();
         return m_HitNum;
     }

@@ -46,6 +46,8 @@ public:
     // else the hearts left (FlagMiss set when the strike missed and the fish stays on).
     int32_t PUB_GageHit(bool DebugFishALLOK, bool& FlagMiss);
     void PUB_GageClose();
+    // The bar stands inside the hit area: a strike now would be GOOD, unless the gauge is paused.
+    bool PUB_BarInHitArea() const;
     void PUB_Set_Flag_GageUpdStop(bool flag) { m_Flag_GageUpdStop = flag; }
 
     int32_t m_HitNum = 0;

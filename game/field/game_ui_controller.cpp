@@ -31,6 +31,7 @@ constexpr FrogDressReward FROG_DRESS_REWARDS[] = {{6, 3}, {3, 2}, {0, 1}};
 GameUiController::GameUiController() : Component("GameUiController") {
     BindMethods();
     BindCheckSelectMethods();
+    BindFishingMethods();
 }
 
 void GameUiController::BindMethods() {
@@ -54,6 +55,7 @@ void GameUiController::Start() {
     LoadShip();
     LoadGold();
     ShowStartBars();
+    StartCatchView();
     m_SearchBtn.SetCaption(Localize::Get(EN_STR_KEY_UI::BTN_CHECK));
     m_SearchBtn.FadeTo(DIM_ALPHA, FADE_TIME);
     m_LoadTime = GetLoadTime(Common::EN_KIND_LOADTIME::KIND_LOADTIME);

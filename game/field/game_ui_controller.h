@@ -6,22 +6,30 @@
 // scene holds a link to it and calls its PUB_ operations.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "game/field/catch_view.h"
 #include "game/field/field_bar_button.h"
 #include "game/field/field_button_bar.h"
+#include "game/field/fish_gage_host.h"
+#include "game/field/get_fish_mat.h"
 #include "game/foundation/common.h"
 #include "game/foundation/sound_ids.h"
 
 namespace gb {
+class Animator;
+class Camera;
 class Image;
 class Joystick;
 class Object;
+class SpriteRenderer;
 class Text;
 }  // namespace gb
 
@@ -29,6 +37,9 @@ namespace gb::game {
 
 class AudioManager;
 class AniMoveX;
+class FishGageController;
+class FishMakerController;
+class FishMakerManager;
 class LoadManager;
 class MainConfigWindow;
 class MainDressWindow;
@@ -39,7 +50,7 @@ class MainLodListWindow;
 class MainNifeListWindow;
 class MainPlayerController;
 
-class GameUiController : public gb::Component {
+class GameUiController : public gb::Component, public FishGageHost {
 public:
     // Ship indices: 0 none, 1 to 5 the ships built one after the other.
     static constexpr int32_t SHIP_NUM = 6;
@@ -245,6 +256,88 @@ public:
     // Components that join the scene later, reached through their named methods.
     gb::Component* m_ShortMessage = nullptr;   // the short notice: PUB_ShowMessage(id)
     gb::Component* m_StageNameView = nullptr;  // the island name banner: PUB_ClearAreaidx
+
+    // Fishing (game_ui_fishing.cpp, game_ui_catch_result.cpp): one button casts, strikes and
+    // reels in; a landed fish is shown, counted and cut into materials.
+    static constexpr gb::Vec3 GET_FISH_IMG_SCALE{5.0f, 5.0f, 1.0f};
+    static constexpr gb::Vec2 GET_FISH_TAG_SIZE{250.0f, 60.0f};
+    // The shadow's animator states.
+    static constexpr int32_t SHADOW_SWIM = 0;
+    static constexpr int32_t SHADOW_HOOKED = 1;
+    static constexpr int32_t SHADOW_CAUGHT = 2;
+    // The battle frog is the boss of this stage; bosses after LAST_SHOWN_BOSS_STAGE are never
+    // shown as a catch.
+    static constexpr int32_t FROG_BATTLE_STAGE = 5;
+    static constexpr int32_t LAST_SHOWN_BOSS_STAGE = 4;
+
+    void BTN_FS_Fishing();
+    void PUB_FishHit_OnBite(const ST_FIHS_PARA& Getpara, gb::Object& FishObj, bool FlagTutorial,
+                            int32_t numcp = 0, int32_t idxcp = 0);
+    void PUB_FS_FishingNG() override;
+    void PUB_FishingMode(bool mode);
+    void PUB_GetFishView();
+    void PUB_GetFishResult();
+    void PUB_Set_CntGetFish_StoryProcess(int32_t Maxgetcnt, int32_t TargetStage, bool bossflag);
+    ST_FIHS_PARA PUB_Get_FishPara() const override { return m_FishPara; }
+    EN_BOOST PUB_Get_BoostMode() const override { return m_BoostMode; }
+    // The delayed call that takes the caught fish away from over the hero.
+    void Func_GetFishDelete();
+    // Whether a strike now would hit: a fish is on and the bar is inside the hit area.
+    bool PUB_GageWouldHit() const;
+
+    bool m_FishHit = false;
+    bool m_GetFishOk = false;
+    ST_FIHS_PARA m_FishPara;
+    gb::Object* m_FishObj = nullptr;
+    gb::SpriteRenderer* m_FishSpriteRenderer = nullptr;
+    gb::Animator* m_FishShadowAnimator = nullptr;
+    bool m_FlagTutorial = false;
+    int32_t m_FlagTutorial_numcp = 0;
+    int32_t m_FlagTutorial_idxcp = 0;
+    int32_t m_CntGetFish_StoryProcess = 0;
+    int32_t m_MAXCntGetFish_StoryProcess = 0;
+    int32_t m_TargetStageNum_StoryProcess = 0;
+    bool m_FlagGetFish_targetBoss = false;
+    EN_BOOST m_BoostMode = EN_BOOST::NULL_;
+    bool m_ItemMode = false;
+    // Fish landed since the scene started, and the kind of the last one.
+    int32_t m_CntLanded = 0;
+    EN_KIND_FISH m_LastLanded = EN_KIND_FISH::NUM;
+
+    // Scene links of the fishing.
+    FishGageController* m_FishGage = nullptr;
+    FishMakerController* m_FishMaker = nullptr;  // the aiming marker
+    FishMakerManager* m_FishMakerManager = nullptr;
+    gb::Camera* m_MainCamera = nullptr;
+    std::vector<gb::Object*> m_UkiZones;  // the float's approach and hook zones
+    CatchView m_Catch;
+    gb::Text* m_NewFishName1 = nullptr;  // found at start under the new-fish window
+    gb::Text* m_NewFishName2 = nullptr;
+    gb::Animator* m_NewFishImg = nullptr;
+    // The battle frog: PUB_MainControl_FISH_Hit, PUB_MainControl_FISH_Get, PUB_FishingNG.
+    gb::Component* m_BattleFrog = nullptr;
+
+private:
+    void BindFishingMethods();
+    void StartCatchView();
+    void Cast();
+    void Strike();
+    void ReelIn();
+    void ShowUkiZones(bool show);
+    void PlaceGage();
+    void SetShadowState(int32_t state);
+    void FS_FishingOK();
+    void Func_GetFish();
+    void CountStoryCatch();
+    void FadeOutShadow(std::function<void()> gone);
+    void PopCatchImg();
+    void ResetResult();
+    void AnimateResult();
+    void Func_GetMaterial(const FishMats& mats);
+    void Func_NotGetMaterial();
+    void SlideMatRow(const CatchMaterialRow& row, float at);
+    bool DoubleGain() const;
+    bool VibrationOn() const;
 
 private:
     void BindMethods();

@@ -9,6 +9,7 @@
 #include "engine/render/particle_emitter.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/joystick.h"
+#include "game/field/game_ui_controller.h"
 #include "game/field/hero_rod_sprite.h"
 #include "game/foundation/audio_manager.h"
 #include "game/foundation/common.h"
@@ -216,7 +217,9 @@ void MainPlayerController::PUB_Fishing(bool release) {
 
 void MainPlayerController::PUB_ANM_FishingOn() {
     if (m_Uki == nullptr || m_FishMaker == nullptr) return;
+    if (m_GameUiController != nullptr) m_GameUiController->PUB_FishingMode(true);
     ShowUkiZones(false);
+    ShowUki(true);
     m_Uki->set_position(object().position());
     m_Uki->set_active(true);
     UkiFly(m_FishMaker->position(), CAST_TIME_LIMIT, 0.0f, &MainPlayerController::OnUkiLanded);
@@ -234,11 +237,15 @@ void MainPlayerController::OnUkiLanded() {
 
 void MainPlayerController::PUB_ANM_FishingOff() {
     if (m_Uki == nullptr) return;
+    if (m_GameUiController != nullptr) m_GameUiController->PUB_FishingMode(false);
     SetUkiState(0);
+    // A landed fish comes back in its place.
+    ShowUki(m_GameUiController == nullptr || !m_GameUiController->m_GetFishOk);
     UkiFly(object().position(), REEL_TIME_LIMIT, REEL_BACK_DELAY, &MainPlayerController::OnUkiBack);
 }
 
 void MainPlayerController::OnUkiBack() {
+    if (m_GameUiController != nullptr) m_GameUiController->PUB_GetFishView();
     if (m_Line != nullptr && m_LineStart != nullptr) {
         m_Line->set_point(0, m_LineStart->position());
         m_Line->set_point(1, m_LineStart->position());
@@ -279,6 +286,13 @@ void MainPlayerController::SetUkiState(int state) {
 void MainPlayerController::ShowUkiZones(bool show) {
     for (gb::Object* zone : m_UkiZones) {
         if (zone != nullptr) zone->set_active(show);
+    }
+}
+
+// The float's picture; the float itself, its zones and the line stay.
+void MainPlayerController::ShowUki(bool show) {
+    for (gb::Animator* animator : m_UkiAnimators) {
+        if (animator != nullptr) animator->object().set_active(show);
     }
 }
 

@@ -24,6 +24,7 @@ class VirtualCamera;
 namespace gb::game {
 
 class AudioManager;
+class GameUiController;
 class HeroRodSprite;
 class PetFollower;
 
@@ -107,6 +108,8 @@ public:
     std::vector<gb::Object*> m_Dress;  // by EN_DRESS
     gb::VirtualCamera* m_VirtualCamera = nullptr;
     AudioManager* m_AudioManager = nullptr;
+    // Told when the float leaves and comes back, and shows the catch it brings.
+    GameUiController* m_GameUiController = nullptr;
 
     // The appearance parts (both arms share a sprite, both legs too).
     gb::SpriteRenderer* m_Hair = nullptr;
@@ -135,6 +138,7 @@ private:
     void SetAnimTrigger(const char* name);
     void SetUkiState(int state);
     void ShowUkiZones(bool show);
+    void ShowUki(bool show);
     void DrawLineTo(gb::Vec3 end);
     void UkiFly(gb::Vec3 to, float time_limit, float delay, void (MainPlayerController::*arrived)());
     void OnUkiLanded();

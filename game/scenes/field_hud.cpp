@@ -6,6 +6,7 @@
 #include "engine/engine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/key_shortcut.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "game/field/game_ui_controller.h"
@@ -91,7 +92,8 @@ private:
 
     void BuildFishBar() {
         gb::Object& bar = layout_.Node(engine_, "FishModeBtns", &canvas_);
-        // The rod, bait and fix buttons open the equipment lists; the fishing button casts.
+        // The rod, bait and fix buttons open the equipment lists; the fishing button casts,
+        // strikes and reels in.
         ui_.m_LodBtn = Button("LodBtn", bar, "");
         ui_.m_EsaBtn = Button("EsaBtn", bar, "");
         ui_.m_FixBtn = Button("FixBtn", bar, "");
@@ -102,6 +104,10 @@ private:
 
         FieldBarButton& fishing = ui_.m_FishingBtn;
         fishing.m_Button = &layout_.ButtonNode(engine_, "FishingBtn", &bar);
+        fishing.m_Button->bind_click(ui_, "BTN_FS_Fishing");
+        // On a desktop, Space and Enter fish; the button takes them only while its bar is shown.
+        fishing.m_Button->object().add_component<gb::KeyShortcut>(gb::Key::Space);
+        fishing.m_Button->object().add_component<gb::KeyShortcut>(gb::Key::Enter);
         gb::Object& body = Body("FishingBtn", fishing.m_Button->object());
         fishing.m_Icon = &Renamed(layout_.Panel(engine_, "FishingBtnIcon", &body), "Icon");
         fishing.m_Name = &TaggedName("FishingBtn", body);

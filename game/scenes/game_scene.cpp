@@ -12,11 +12,14 @@
 #include "game/field/collision_layers.h"
 #include "game/field/fish_maker_manager.h"
 #include "game/field/fish_shadow_controller.h"
+#include "game/field/fishing_float.h"
 #include "game/field/fishing_world_builder.h"
 #include "game/field/game_ui_controller.h"
 #include "game/field/hero_builder.h"
+#include "game/field/main_player_controller.h"
 #include "game/field/sea_area_builder.h"
 #include "game/foundation/localize.h"
+#include "game/scenes/catch_display.h"
 #include "game/scenes/field_hud.h"
 #include "game/scenes/island_map.h"
 #include "game/scenes/menu_windows.h"
@@ -49,8 +52,10 @@ public:
         AudioManager& audio = BuildSceneAudio(engine_, systems, SceneLoops::FootstepsAndRod);
         gb::Object& camera = engine_.create_object("Main Camera");
         camera.set_tag("MainCamera");
-        camera.add_component<gb::Camera>().set_ortho_size(CAMERA_ORTHO_SIZE);
+        auto& main_camera = camera.add_component<gb::Camera>();
+        main_camera.set_ortho_size(CAMERA_ORTHO_SIZE);
         SeparateFieldSolidLayers(engine_.physics());
+        KeepFishWaterApart(engine_.physics());
         gb::Object* island = BuildIslandMap(engine_, FIRST_ISLAND_MAP, camera);
         gb::Object& field = BuildField();
         MainPlayerController& hero = BuildHeroOnIsland(island, camera, audio);
@@ -58,23 +63,35 @@ public:
         ui.m_Player = &hero;
         ui.m_FloatingJoystick = joystick_;
         BuildMenuWindows(engine_, ui, hero, audio);
-        if (island) BuildFishing(*island, ui);
+        ui.m_MainCamera = &main_camera;
+        BuildCatchDisplay(engine_, layout_, field, ui, hero);
+        BuildFishing(island, ui, hero);
         ui.m_LoadManager = &BuildCovers(systems);
     }
 
 private:
-    // Fish shadows in the island's areas and the zones of the hero's float; bites reach the
-    // field controller once the fishing flow is built on it.
-    void BuildFishing(gb::Object& island, GameUiController& ui) {
-        const FishingWorld fishing = BuildFishingAreas(engine_, island);
+    // Fish shadows in the island's areas, and the hero's float and marker, all reporting to
+    // the field controller.
+    void BuildFishing(gb::Object* island, GameUiController& ui, MainPlayerController& hero) {
+        hero.m_GameUiController = &ui;
+        ui.m_UkiZones = hero.m_UkiZones;
         const FishingFloat fishing_float = AttachFishingFloat(engine_);
-        const SeaAreas seas = AttachSeaAreaSensers(island, ui.m_StageNameView);
+        ui.m_FishMaker = fishing_float.marker;
+        for (UkiController* zone : fishing_float.zones) {
+            if (!zone) continue;
+            zone->m_OnBite = [&ui](const ST_FIHS_PARA& para, gb::Object& shadow, bool tutorial) {
+                ui.PUB_FishHit_OnBite(para, shadow, tutorial);
+            };
+        }
+        const FishingWorld fishing = island ? BuildFishingAreas(engine_, *island) : FishingWorld{};
+        const SeaAreas seas = island ? AttachSeaAreaSensers(*island, ui.m_StageNameView) : SeaAreas{};
         for (const std::vector<std::string>* problems :
              {&fishing.problems, &fishing_float.problems, &seas.problems}) {
             for (const std::string& problem : *problems)
                 gb::log::warning(problem);
         }
         if (!fishing.spawner) return;
+        ui.m_FishMakerManager = fishing.spawner;
         fishing.spawner->m_GameUiController = &ui;
         fishing.spawner->m_GetStage = [&ui] { return static_cast<int32_t>(ui.PUB_GetKEY_STORY_OLDMAP()); };
         for (FishShadowController* shadow : fishing.shadows) {
