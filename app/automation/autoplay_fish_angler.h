@@ -5,7 +5,6 @@
 // closes the windows a catch opens, and goes on until its goal. Everything it does goes
 // through a player's inputs: the on-screen stick and button presses.
 #include <cstdint>
-#include <optional>
 #include <ostream>
 #include <stdexcept>
 #include <string>
