@@ -11,6 +11,7 @@
 #include "engine/ui/joystick.h"
 #include "game/field/game_ui_controller.h"
 #include "game/field/hero_rod_sprite.h"
+#include "game/field/water_splash.h"
 #include "game/foundation/audio_manager.h"
 #include "game/foundation/common.h"
 #include "game/title/sprite_mng.h"
@@ -227,6 +228,7 @@ void MainPlayerController::PUB_ANM_FishingOn() {
 
 void MainPlayerController::OnUkiLanded() {
     DrawLineTo(m_Uki->position());
+    MakeWaterSplash(engine(), m_Uki->position());
     SetUkiState(1);
     m_FishOn = true;
     m_Throw = false;

@@ -80,7 +80,13 @@ TEST_F(HeroFishingFixture, TheCastEventThrowsTheFloatAtItsFrameAndItLandsOnTheMa
         EXPECT_TRUE(zone->active_self());
     EXPECT_EQ(uki_state(), 1);
     EXPECT_EQ(hero->m_Line->point(1), uki().position());
+    // The float splashes where it lands; the splash plays once and is gone.
+    Object* splash = engine.find("WaterSplash");
+    ASSERT_NE(splash, nullptr);
+    EXPECT_FLOAT_EQ(splash->position().x, -4.0f);
     EXPECT_TRUE(RunUntilState("FishWait"));
+    engine.run_seconds(0.5);
+    EXPECT_EQ(engine.find("WaterSplash"), nullptr);
 
     // The float in the water ignores the stick.
     Stick({1.0f, 0.0f});

@@ -166,9 +166,12 @@ std::string everything_that_names_sprites() {
     return all;
 }
 
-// Art drawn ahead of the field code that will show it; each entry leaves this list with its first user.
-constexpr std::string_view kAwaitingFirstUse[] = {"field/",   "fish/",     "items/",      "ui/catch_windows",
-                                                  "ui/gauge", "ui/hearts", "ui/hud_icons"};
+// Art drawn ahead of the code that will show it; each entry leaves this list with its first
+// user. The line and the dust are drawn as plain colour for now; the knives, dresses and
+// important items wait for the menus' lists. Fish sheets are named by their kind, which the
+// catch's animation test checks for every kind.
+constexpr std::string_view kAwaitingFirstUse[] = {"field/line",   "field/footsteps", "items/important",
+                                                  "items/knives", "items/dresses",   "fish/"};
 
 TEST(SpriteReferences, EverySheetIsNamedBySceneDataOrGameCode) {
     const std::string names = everything_that_names_sprites();
