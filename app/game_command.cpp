@@ -69,8 +69,7 @@ int run_game(std::span<const std::string> args, const GamePlatform& platform, st
     // Everything that can be refused is refused before the game starts.
     std::optional<Script> script;
     if (options.script) script = read_script(*options.script);
-    if (options.autoplay && !find_autoplay_mode(*options.autoplay))
-        throw UsageError(unknown_autoplay_mode(*options.autoplay));
+    if (options.autoplay) checked_autoplay_mode(*options.autoplay, options.autoplay_options);
     const std::unique_ptr<FrontEnd> shown = front_end(options, platform);
 
     GameSession session(session_settings(options), *shown, platform.register_scenes);

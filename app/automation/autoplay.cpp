@@ -3,14 +3,17 @@
 #include <algorithm>
 #include <array>
 
+#include "app/automation/autoplay_fish.h"
 #include "app/usage_error.h"
 
 namespace gb::app {
 
 std::span<const AutoplayMode> autoplay_modes() {
-    // One row per mode, in the order --help lists them. The players of the fishing loop and
-    // of the story join when those parts of the game exist.
-    static const std::array<AutoplayMode, 0> kModes = {};
+    // One row per mode, in the order --help lists them. The player of the story joins when
+    // the story exists.
+    static const std::array kModes = {
+        AutoplayMode{"fish", kFishModeUsage, check_fish_options, run_fish_autoplay},
+    };
     return kModes;
 }
 
@@ -19,6 +22,13 @@ const AutoplayMode* find_autoplay_mode(std::string_view name) {
     const auto it =
         std::find_if(modes.begin(), modes.end(), [&](const AutoplayMode& m) { return m.name == name; });
     return it == modes.end() ? nullptr : &*it;
+}
+
+const AutoplayMode& checked_autoplay_mode(std::string_view name, std::span<const std::string> options) {
+    const AutoplayMode* mode = find_autoplay_mode(name);
+    if (!mode) throw UsageError(unknown_autoplay_mode(name));
+    mode->check(options);
+    return *mode;
 }
 
 std::string unknown_autoplay_mode(std::string_view name) {

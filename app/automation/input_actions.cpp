@@ -124,19 +124,41 @@ Failure press(GameSession& session, std::string_view handler, double timeout) {
 }
 
 Failure hold_stick(GameSession& session, Vec2 deflection, double seconds) {
-    Engine& engine = session.engine();
-    Joystick* stick = visible_stick(engine);
-    if (!stick) return "no on-screen stick is visible";
-    const std::optional<Vec2> grab = grab_point(engine, *stick);
-    if (!grab)
-        return "the on-screen stick " + in_quotes(object_path(stick->object())) +
-               " is covered or already held";
-    pointer(session, PointerPhase::Down, *grab);
-    pointer(session, PointerPhase::Move, *grab + deflection * stick->radius());
+    StickThumb thumb(session);
+    if (Failure failure = thumb.grab()) return failure;
+    thumb.steer(deflection);
     session.run_seconds(seconds);
-    pointer(session, PointerPhase::Up, *grab + deflection * stick->radius());
+    thumb.lift();
     session.step();
     return std::nullopt;
+}
+
+Failure StickThumb::grab() {
+    lift();
+    Engine& engine = session_.engine();
+    Joystick* stick = visible_stick(engine);
+    if (!stick) return "no on-screen stick is visible";
+    const std::optional<Vec2> point = grab_point(engine, *stick);
+    if (!point)
+        return "the on-screen stick " + in_quotes(object_path(stick->object())) +
+               " is covered or already held";
+    origin_ = last_ = *point;
+    radius_ = stick->radius();
+    pointer(session_, PointerPhase::Down, origin_);
+    down_ = true;
+    return std::nullopt;
+}
+
+void StickThumb::steer(Vec2 deflection) {
+    if (!down_) return;
+    last_ = origin_ + deflection * radius_;
+    pointer(session_, PointerPhase::Move, last_);
+}
+
+void StickThumb::lift() {
+    if (!down_) return;
+    pointer(session_, PointerPhase::Up, last_);
+    down_ = false;
 }
 
 void hold_key(GameSession& session, Key key, std::optional<double> seconds) {

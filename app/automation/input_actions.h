@@ -24,6 +24,32 @@ Failure press(GameSession& session, std::string_view handler, double timeout);
 // Grabs the on-screen stick where nothing else takes the press, holds it at `deflection`
 // for `seconds`, then lets go.
 Failure hold_stick(GameSession& session, Vec2 deflection, double seconds);
+
+// A thumb kept on the on-screen stick across frames, for players that steer as they go.
+// Each call queues its pointer event for the next frame; the game runs only when the
+// caller steps it.
+class StickThumb {
+public:
+    explicit StickThumb(GameSession& session) : session_(session) {}
+    StickThumb(const StickThumb&) = delete;
+    StickThumb& operator=(const StickThumb&) = delete;
+    ~StickThumb() { lift(); }
+
+    // Grabs the stick where nothing else takes the press; a failure when it cannot be grabbed.
+    Failure grab();
+    // Moves the thumb to `deflection` (each from -1 to 1) from where it went down.
+    void steer(Vec2 deflection);
+    // Lets go; nothing when the thumb is not down.
+    void lift();
+    bool down() const { return down_; }
+
+private:
+    GameSession& session_;
+    Vec2 origin_;
+    Vec2 last_;
+    float radius_ = 0.0f;
+    bool down_ = false;
+};
 // Holds a desktop key for `seconds` (none: one frame).
 void hold_key(GameSession& session, Key key, std::optional<double> seconds);
 

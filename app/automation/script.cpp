@@ -87,8 +87,13 @@ ScriptAction screenshot(Words w) {
     return ScreenshotCommand{w[0]};
 }
 ScriptAction autoplay(Words w) {
-    if (!find_autoplay_mode(w[0])) throw BadCommand{unknown_autoplay_mode(w[0])};
-    return AutoplayCommand{w[0], std::vector<std::string>(w.begin() + 1, w.end())};
+    std::vector<std::string> options(w.begin() + 1, w.end());
+    try {
+        checked_autoplay_mode(w[0], options);
+    } catch (const UsageError& e) {
+        throw BadCommand{e.what()};
+    }
+    return AutoplayCommand{w[0], std::move(options)};
 }
 
 struct CommandForm {

@@ -101,11 +101,8 @@ public:
         return {};
     }
     Outcome operator()(const AutoplayCommand& c) {
-        try {
-            if (find_autoplay_mode(c.mode)->run(session_, c.options, out_) == kExitOk) return {};
-        } catch (const UsageError& e) {
-            throw error(e.what());
-        }
+        // The options were checked with the script.
+        if (find_autoplay_mode(c.mode)->run(session_, c.options, out_) == kExitOk) return {};
         return failed("autoplay " + c.mode + " did not reach its goal");
     }
 

@@ -1,0 +1,54 @@
+#include "app/automation/autoplay_fish_scene.h"
+
+#include "engine/engine.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/field/aim_marker.h"
+#include "game/field/fish_gage_controller.h"
+#include "game/field/fish_shadow_controller.h"
+#include "game/field/game_ui_controller.h"
+#include "game/field/main_player_controller.h"
+
+namespace gb::app {
+namespace {
+
+// A shadow is taken for a fish once it has (nearly) faded in: the spawner shows them at 0.7.
+// One that is fainter is coming or going, and one going is a fish just landed or lost.
+constexpr float kSeenAlpha = 0.6f;
+
+template <class T>
+T* find_in_scene(Engine& engine) {
+    for (const auto& root : engine.roots()) {
+        if (auto* found = root->get_component_in_children<T>(true)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::optional<FishingScene> find_fishing_scene(Engine& engine) {
+    FishingScene scene;
+    scene.ui = find_in_scene<game::GameUiController>(engine);
+    scene.hero = scene.ui ? scene.ui->m_Player : nullptr;
+    scene.marker = scene.hero && scene.hero->m_FishMaker
+                       ? scene.hero->m_FishMaker->get_component<game::FishMakerController>()
+                       : nullptr;
+    scene.gauge = find_in_scene<game::FishGageController>(engine);
+    if (!scene.ui || !scene.hero || !scene.marker) return std::nullopt;
+    return scene;
+}
+
+std::vector<const game::FishShadowController*> visible_shadows(Engine& engine) {
+    std::vector<const game::FishShadowController*> seen;
+    for (const auto& root : engine.roots()) {
+        std::vector<game::FishShadowController*> shadows;
+        root->get_components_in_children(shadows);
+        for (const game::FishShadowController* shadow : shadows) {
+            const auto* sprite = shadow->object().get_component<SpriteRenderer>();
+            if (shadow->is_active_and_enabled() && sprite && sprite->color().a >= kSeenAlpha)
+                seen.push_back(shadow);
+        }
+    }
+    return seen;
+}
+
+}  // namespace gb::app
