@@ -19,6 +19,8 @@
 #include "game/field/game_ui_controller.h"
 #include "game/field/main_player_controller.h"
 #include "game/foundation/enum_names.h"
+#include "game/scenes/game_scene.h"
+#include "game/scenes/title_scene.h"
 #include "game/ui_anim/ani_move_hol.h"
 
 namespace gb::app {
@@ -26,6 +28,9 @@ namespace {
 
 constexpr std::string_view kModeButton = "GameUiController.BTN_MV_FishMode";
 constexpr std::string_view kFishingButton = "GameUiController.BTN_FS_Fishing";
+constexpr std::string_view kCompleteLook = "CharMakeWindow.BTN_Complete";
+constexpr std::string_view kStartGame = "TitleManager.PUB_GameStart";
+constexpr double kTitleWait = 30.0;  // the title's own waits (logo, log-in, maker) take a few seconds
 
 // Patience, in game seconds.
 constexpr double kSceneWait = 5.0;      // for the field to come up
@@ -58,9 +63,9 @@ FishAngler::FishAngler(GameSession& session, FishGoal goal, int64_t frame_budget
 
 bool FishAngler::play() {
     try {
+        leave_title();
         if (!run_until([&] { return find_fishing_scene(session_.engine()).has_value(); }, kSceneWait))
-            throw GiveUp("no field to fish in (scene " + query_value("scene") +
-                         "); start on the Game scene: --scene Game");
+            throw GiveUp("no field to fish in (scene " + query_value("scene") + ")");
         scene_ = *find_fishing_scene(session_.engine());
         walk_to_water();
         enter_fishing_mode();
@@ -82,6 +87,31 @@ bool FishAngler::play() {
         out_ << "gave up: " << reason.what() << '\n';
         return false;
     }
+}
+
+// From the title to the field, as a player on a new save goes: the character maker opens
+// first (the look it offers will do), then the start button takes the hero to the island.
+void FishAngler::leave_title() {
+    Engine& engine = session_.engine();
+    if (engine.scene_name() != game::TITLE_SCENE) return;
+    // Each button is pressed once, when the title first offers it (they stay up while they slide away).
+    bool looked = false;
+    bool started = false;
+    const bool on_field = run_until(
+        [&] {
+            if (!looked && !press(session_, kCompleteLook, 0.0)) {
+                looked = true;
+                out_ << "title: took the offered look\n";
+            } else if (!started && !press(session_, kStartGame, 0.0)) {
+                started = true;
+                out_ << "title: started the game\n";
+            }
+            return engine.scene_name() == game::GAME_SCENE;
+        },
+        kTitleWait);
+    if (!on_field)
+        throw GiveUp("the title did not lead to the field within " +
+                     std::to_string(static_cast<int>(kTitleWait)) + " s");
 }
 
 void FishAngler::frame() {

@@ -52,6 +52,7 @@ private:
     void grab_stick(StickThumb& thumb);
 
     bool goal_reached() const;
+    void leave_title();
     void walk_to_water();
     void walk(const std::vector<Vec2>& path);
     void enter_fishing_mode();

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <regex>
@@ -87,11 +88,38 @@ TEST(FishAutoplay, ACastBudgetEndsTheRunWithATableOfBitesPerKind) {
     EXPECT_LE(bites, 3);
 }
 
-TEST(FishAutoplay, GivesUpWithExitOneWhereThereIsNoFieldToFishIn) {
+// On a new save the title comes first: the angler takes the look the character maker
+// offers and starts the game, as a player would, then fishes.
+TEST(FishAutoplay, FromTheTitleOfANewSaveItTakesTheOfferedLookStartsAndFishes) {
     test::TempFolder folder;
     const auto result = angle(folder, "data", {}, "Title");
-    EXPECT_EQ(result.status, 1);
-    EXPECT_THAT(result.out, HasSubstr("gave up: no field to fish in (scene Title); start on the Game scene"));
+    ASSERT_EQ(result.status, 0) << result.out << result.err;
+    EXPECT_THAT(result.out, HasSubstr("title: took the offered look\ntitle: started the game\n"));
+    int total = 0;
+    for (const auto& [kind, count] : fish_book(folder, "data"))
+        total += count;
+    EXPECT_EQ(total, 1);
+}
+
+// A field whose island map is missing holds no water: the angler says so and exits 1.
+TEST(FishAutoplay, GivesUpWithExitOneWhereThereIsNoWaterToFishIn) {
+    test::TempFolder folder;
+    std::filesystem::copy(GB_CONTENT_DIR, folder / "content", std::filesystem::copy_options::recursive);
+    std::filesystem::remove(folder / "content" / "maps" / "FIRSTISLAND.tmj");
+    auto args = std::vector<std::string>{"--headless",
+                                         "--scene",
+                                         "Game",
+                                         "--seed",
+                                         "1",
+                                         "--data-dir",
+                                         (folder / "data").string(),
+                                         "--content",
+                                         (folder / "content").string(),
+                                         "--autoplay",
+                                         "fish"};
+    const auto result = test::run_cli(args);
+    EXPECT_EQ(result.status, 1) << result.out << result.err;
+    EXPECT_THAT(result.out, HasSubstr("gave up: "));
     EXPECT_THAT(result.out, HasSubstr("fished: 0 casts, 0 bites, 0 landed, 0 lost"));
 }
 
