@@ -329,6 +329,7 @@ private:
     void FS_FishingOK();
     void Func_GetFish();
     void CountStoryCatch();
+    void UnhookableShadow();
     void FadeOutShadow(std::function<void()> gone);
     void PopCatchImg();
     void ResetResult();

@@ -182,6 +182,8 @@ void GameUiController::Func_GetFish() {
         return;
     }
     SetShadowState(SHADOW_CAUGHT);
+    // The landed fish's shadow lingers while it fades; it must not be hooked a second time.
+    UnhookableShadow();
     const ST_FIHS_PARA fish = m_FishPara;
     FishMakerManager* spawner = m_FishMakerManager;
     FadeOutShadow([spawner, fish] {
@@ -189,6 +191,11 @@ void GameUiController::Func_GetFish() {
     });
     PopCatchImg();
     if (m_MAXCntGetFish_StoryProcess > 0) CountStoryCatch();
+}
+
+void GameUiController::UnhookableShadow() {
+    if (auto* shadow = m_FishObj ? m_FishObj->get_component<FishShadowController>() : nullptr)
+        shadow->PUB_Set_FlagHitNone(true);
 }
 
 // The shadow fades out and stays hidden a few seconds more before its area is free again.
@@ -240,8 +247,7 @@ void GameUiController::PUB_FS_FishingNG() {
         return;
     }
     if (!m_FishPara.m_FlagBoss) {
-        if (auto* shadow = m_FishObj ? m_FishObj->get_component<FishShadowController>() : nullptr)
-            shadow->PUB_Set_FlagHitNone(true);
+        UnhookableShadow();
         const ST_FIHS_PARA fish = m_FishPara;
         FishMakerManager* spawner = m_FishMakerManager;
         FadeOutShadow([spawner, fish] {

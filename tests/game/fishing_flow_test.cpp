@@ -113,6 +113,20 @@ TEST(FishingFlow, ALostFishCannotBeHookedAndFreesItsAreaOnlyAfterItsFades) {
     EXPECT_FALSE(f.NewFishWindow().is_open()) << "nothing to show";
 }
 
+// The landed fish's shadow lingers while it fades out; until its area takes a new fish it
+// cannot bite again, or one fish could be landed twice.
+TEST(FishingFlow, ALandedFishsShadowCannotBeHookedAgainUntilItsAreaRestocks) {
+    test::FishingFixture f;
+    f.Ready();
+    f.CastAtShadow(EN_KIND_FISH::N001_FUNANGO);
+    f.Land();
+    EXPECT_TRUE(f.shadow->PUB_Get_FlagHitNone());
+    ASSERT_TRUE(f.RunUntil([&] { return !f.spawner->PUB_IsAlive(test::FishingFixture::AREA, true); }, 8.0));
+    EXPECT_TRUE(f.shadow->PUB_Get_FlagHitNone());
+    ASSERT_TRUE(f.RunUntil([&] { return f.spawner->PUB_IsAlive(test::FishingFixture::AREA, true); }, 60.0));
+    EXPECT_FALSE(f.shadow->PUB_Get_FlagHitNone()) << "the new fish bites";
+}
+
 TEST(FishingFlow, AStoryGoalCountsOnlyCatchesOfItsStage) {
     test::FishingFixture f;
     GameUiController& ui = f.Ready();
