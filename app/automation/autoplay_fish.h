@@ -12,10 +12,13 @@ class GameSession;
 
 // Its lines of --help.
 inline constexpr std::string_view kFishModeUsage =
-    "    fish [--catches N] [--casts N]          walk to the nearest water and fish until N fish are\n"
+    "    fish [--catches N] [--casts N] [--shots DIR]\n"
+    "                                            walk to the nearest water and fish until N fish are\n"
     "                                            landed (default 1) or N casts made; one line per\n"
     "                                            catch or loss, then a summary (with --casts, a table\n"
-    "                                            per fish kind)\n";
+    "                                            per fish kind); --shots DIR keeps pictures of the\n"
+    "                                            first catch (walking.png, aiming.png, gauge.png,\n"
+    "                                            new-fish.png, catch.png, materials.png)\n";
 
 // UsageError for an option the mode does not take.
 void check_fish_options(std::span<const std::string> options);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 
 #include "app/automation/autoplay_fish_aim.h"
 #include "app/automation/autoplay_fish_walk.h"
@@ -33,18 +34,21 @@ constexpr std::string_view kStartGame = "TitleManager.PUB_GameStart";
 constexpr double kTitleWait = 30.0;  // the title's own waits (logo, log-in, maker) take a few seconds
 
 // Patience, in game seconds.
-constexpr double kSceneWait = 5.0;      // for the field to come up
-constexpr double kButtonWait = 5.0;     // for a button to become pressable (bars sliding, hero busy)
-constexpr double kShadowWait = 120.0;   // for a fish to show within reach
-constexpr double kAimTime = 6.0;        // to bring the marker onto the spot
-constexpr double kFlightTime = 3.0;     // for the float to land or come back
-constexpr double kBiteWait = 8.0;       // for a bite before reeling in
-constexpr double kStuckTime = 3.0;      // walking without getting closer
-constexpr float kWaypointReach = 0.2f;  // a waypoint counts as reached this close
-constexpr float kSpotReach = 0.1f;      // the last one this close
-constexpr float kAimReach = 0.1f;       // the marker is on the spot this close
-constexpr float kAimGain = 0.7f;        // share of the way to the spot the marker covers per frame
-constexpr float kGaugeSeen = 0.9f;      // the gauge is watched once it has faded in this far
+constexpr double kSceneWait = 5.0;       // for the field to come up
+constexpr double kButtonWait = 5.0;      // for a button to become pressable (bars sliding, hero busy)
+constexpr double kShadowWait = 120.0;    // for a fish to show within reach
+constexpr double kAimTime = 6.0;         // to bring the marker onto the spot
+constexpr double kFlightTime = 3.0;      // for the float to land or come back
+constexpr double kBiteWait = 8.0;        // for a bite before reeling in
+constexpr double kStuckTime = 3.0;       // walking without getting closer
+constexpr float kWaypointReach = 0.2f;   // a waypoint counts as reached this close
+constexpr float kSpotReach = 0.1f;       // the last one this close
+constexpr float kAimReach = 0.1f;        // the marker is on the spot this close
+constexpr float kAimGain = 0.7f;         // share of the way to the spot the marker covers per frame
+constexpr float kGaugeSeen = 0.9f;       // the gauge is watched once it has faded in this far
+constexpr int64_t kWalkShotFrame = 25;   // the walking picture, half a second into the walk
+constexpr double kResultShown = 1.3;     // the result window has popped up this long after the catch
+constexpr double kMaterialsShown = 5.5;  // and the materials it gives have slid in
 
 Vec2 clipped(Vec2 v) {
     const float length = v.length();
@@ -81,6 +85,7 @@ bool FishAngler::play() {
             }
             play_gauge();
             wait_until_float_home();
+            snap_catch();
         }
         return true;
     } catch (const GiveUp& reason) {
@@ -184,6 +189,7 @@ void FishAngler::walk_to_water() {
 
 void FishAngler::walk(const std::vector<Vec2>& path) {
     StickThumb thumb(session_);
+    int64_t walked = 0;
     for (size_t i = 1; i < path.size(); ++i) {
         const bool last = i + 1 == path.size();
         const float reach = last ? kSpotReach : kWaypointReach;
@@ -195,6 +201,7 @@ void FishAngler::walk(const std::vector<Vec2>& path) {
             // Full speed along the way; easing off onto the spot, so as not to overshoot it.
             thumb.steer(last ? clipped(to * 2.0f) : clipped(to * 100.0f));
             frame();
+            if (++walked == kWalkShotFrame) snap("walking");
             const float now = (path[i] - hero_position()).length();
             if (now < closest - 0.01f) {
                 closest = now;
@@ -236,6 +243,7 @@ bool FishAngler::aim_at(const game::FishShadowController& shadow, const CastReac
         if (to.length() <= kAimReach) {
             thumb.lift();
             frame();
+            if (scene_.marker->m_Hit) snap("aiming");
             return scene_.marker->m_Hit;
         }
         if (!thumb.down()) grab_stick(thumb);
@@ -278,6 +286,7 @@ void FishAngler::play_gauge() {
         const RectTransform* bar = gauge.m_FishBar->object().rect();
         const RectTransform* area = gauge.m_HitArea->rect();
         if (timing_.due(bar->anchored_position.x, area->anchored_position.x, area->size_delta.x)) {
+            snap("gauge");
             press_button(kFishingButton, 0.0);
             timing_.next_strike();
             continue;
@@ -307,6 +316,38 @@ void FishAngler::wait_until_float_home() {
     if (!run_until([&] { return !hero.m_Waite && !hero.m_Throw && !hero.m_FishOn; }, kFlightTime))
         throw GiveUp("the float did not come back");
     frame();
+}
+
+void FishAngler::snap(const std::string& moment) {
+    if (!goal_.shots || !snapped_.insert(moment).second) return;
+    const std::filesystem::path file = std::filesystem::path(*goal_.shots) / (moment + ".png");
+    std::error_code made;  // a folder that cannot be made shows in the writer's message
+    std::filesystem::create_directories(file.parent_path(), made);
+    std::string problem;
+    if (session_.front_end().take_screenshot(session_.engine(), file, problem))
+        out_ << "picture: " << file.string() << '\n';
+    else
+        out_ << "no picture of " << moment << ": " << problem << '\n';
+}
+
+// The first landed fish: its notice when it is a new kind, then the result window.
+void FishAngler::snap_catch() {
+    if (!goal_.shots || snapped_.count("catch") || tally_.landed() == 0) return;
+    if (run_until([&] { return any_window_open(); }, kResultShown)) {
+        snap("new-fish");
+        close_open_windows();
+    }
+    run_until([] { return false; }, kResultShown);  // the result pops up
+    snap("catch");
+    run_until([] { return false; }, kMaterialsShown - kResultShown);  // then the knife's cut slides in
+    snap("materials");
+}
+
+bool FishAngler::any_window_open() const {
+    for (const WindowControl* window : session_.engine().ui().windows()) {
+        if (window->is_open()) return true;
+    }
+    return false;
 }
 
 void FishAngler::close_open_windows() {

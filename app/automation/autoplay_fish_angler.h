@@ -6,6 +6,7 @@
 // through a player's inputs: the on-screen stick and button presses.
 #include <cstdint>
 #include <ostream>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -64,6 +65,10 @@ private:
     void reel_in();
     void wait_until_float_home();
     void close_open_windows();
+    // A picture of the moment into the --shots folder, once per moment.
+    void snap(const std::string& moment);
+    void snap_catch();
+    bool any_window_open() const;
 
     std::string query_value(std::string_view name);
     Vec2 hero_position() const;
@@ -79,6 +84,7 @@ private:
     std::ostream& out_;
     StrikeTiming timing_;
     FishTally tally_;
+    std::set<std::string> snapped_;
 };
 
 }  // namespace gb::app

@@ -25,12 +25,18 @@ FishGoal parse_fish_goal(std::span<const std::string> options) {
     FishGoal goal;
     for (size_t i = 0; i < options.size(); ++i) {
         const std::string& option = options[i];
+        if (option == "--shots") {
+            if (i + 1 >= options.size() || options[i + 1].empty())
+                throw UsageError("autoplay fish: --shots needs a folder");
+            goal.shots = options[++i];
+            continue;
+        }
         std::optional<int>* target = option == "--catches" ? &goal.catches
                                      : option == "--casts" ? &goal.casts
                                                            : nullptr;
         if (!target)
             throw UsageError("autoplay fish: unknown option " + in_quotes(option) +
-                             " (it takes --catches N and --casts N)");
+                             " (it takes --catches N, --casts N and --shots DIR)");
         if (i + 1 >= options.size()) throw UsageError("autoplay fish: " + option + " needs a number");
         *target = count(option, options[++i]);
     }

@@ -101,6 +101,18 @@ TEST(FishAutoplay, FromTheTitleOfANewSaveItTakesTheOfferedLookStartsAndFishes) {
     EXPECT_EQ(total, 1);
 }
 
+// With --shots the first catch leaves a picture of each of its moments.
+TEST(FishAutoplay, ShotsKeepAPictureOfEachMomentOfTheFirstCatch) {
+    test::TempFolder folder;
+    const auto result = angle(folder, "data", {"--shots", (folder / "shots").string()});
+    ASSERT_EQ(result.status, 0) << result.out << result.err;
+    for (const char* moment : {"walking", "aiming", "gauge", "new-fish", "catch", "materials"}) {
+        const auto file = folder / "shots" / (std::string(moment) + ".png");
+        EXPECT_TRUE(std::filesystem::is_regular_file(file)) << file;
+        EXPECT_THAT(result.out, HasSubstr("picture: " + file.string() + "\n"));
+    }
+}
+
 // A field whose island map is missing holds no water: the angler says so and exits 1.
 TEST(FishAutoplay, GivesUpWithExitOneWhereThereIsNoWaterToFishIn) {
     test::TempFolder folder;
