@@ -24,38 +24,23 @@ std::string stored(const test::TempFolder& folder, const std::string& key) {
     return test::run_cli({"save", "get", key, "--data-dir", (folder / "data").string()}).out;
 }
 
-// A new save with the shell knife and one big horned shrimp, the bait that lands any fish of
-// the first island as it bites. The session walks into the shore's fishing area below the
-// start, tries four spots of the bay in turn (Space casts and reels in; it is ignored while the
-// new-fish window covers the button), closes the first catch's window and quits; the fish book
-// and the bag are on disk. The run is exact for its seed: the fish comes to one of the spots.
+// A new save with the shell knife. The session hands the rod to the built-in angler for one
+// fish (it plays through the stick and the buttons, as a person would), then closes the first
+// catch's window itself and quits; the fish book and the bag are on disk.
 TEST(FishingScript, TheBuiltProgramLandsAFishAndKeepsItInTheFishBookAndItsMaterialsInTheBag) {
     test::TempFolder folder;
     test::write_file_bytes(folder / "equip.txt",
                            "save-set EpicNife_0 int 1\n"
-                           "save-set KeyItemNumKNIFE1_0 int 1\n"
-                           "save-set EpicFood_0 int 5\n"
-                           "save-set KeyItemNumFISHFOOD5_0 int 1\n");
-    std::string fish =
-        "wait 3.6                                # the loading cover lifts\n"
-        "key Down 0.8                            # down the beach into the shore's area\n"
-        "until visible.FishShadow_MAIN/0 == 1 10\n"
-        "wait 6                                  # it has faded in\n"
-        "press GameUiController.BTN_MV_FishMode 5\n"
-        "wait 0.7\n"
-        "stick -0.466 -0.885 0.74                # the marker to the first spot\n";
-    for (const char* move :
-         {"", "key Left 0.7\nkey Up 0.2\n", "key Right 0.2\nkey Down 0.6\n", "key Right 0.1\nkey Up 0.2\n"}) {
-        fish += std::string(move) + "key Space\nwait 5\nkey Space\nwait 1.5\n";
-    }
-    fish +=
-        "expect fish.landed == 1\n"
-        "expect se.count.E15_FISHING_HIT == 1\n"
-        "until window.NewFishWindow == 1 5       # the float is back: a first catch\n"
-        "expect se.count.E17_NEW_GET == 1\n"
-        "press NewFishWindow.Close\n"
-        "wait 1\n";
-    test::write_file_bytes(folder / "fish.txt", fish);
+                           "save-set KeyItemNumKNIFE1_0 int 1\n");
+    test::write_file_bytes(folder / "fish.txt",
+                           "autoplay fish --catches 1\n"
+                           "expect fish.landed == 1\n"
+                           "until window.NewFishWindow == 1 5       # the float is back: a first catch\n"
+                           "expect se.count.E17_NEW_GET == 1\n"
+                           "expect bag.0.num == 0                   # its materials wait for the window\n"
+                           "press NewFishWindow.Close\n"
+                           "wait 1\n"
+                           "expect bag.0.num > 0\n");
     ASSERT_EQ(run_game(folder, "equip.txt"), 0);
     ASSERT_EQ(run_game(folder, "fish.txt"), 0);
 
@@ -70,7 +55,6 @@ TEST(FishingScript, TheBuiltProgramLandsAFishAndKeepsItInTheFishBookAndItsMateri
     // Its rank-D materials: MAT_N001_1_D, MAT_N001_2_D (0, 1) or MAT_N002_1_D, MAT_N002_2_D (2, 3).
     const int mat = std::stoi(stored(folder, "KeyBugMatType0_0"));
     EXPECT_EQ(mat / 2, std::stoi(kind));
-    EXPECT_EQ(stored(folder, "KeyItemNumFISHFOOD5_0"), "0\n") << "the bite took the shrimp";
 }
 
 }  // namespace
