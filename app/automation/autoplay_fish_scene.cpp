@@ -1,5 +1,6 @@
 #include "app/automation/autoplay_fish_scene.h"
 
+#include "app/automation/field_lookup.h"
 #include "engine/engine.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/field/aim_marker.h"
@@ -15,14 +16,6 @@ namespace {
 // One that is fainter is coming or going, and one going is a fish just landed or lost.
 constexpr float kSeenAlpha = 0.6f;
 
-template <class T>
-T* find_in_scene(Engine& engine) {
-    for (const auto& root : engine.roots()) {
-        if (auto* found = root->get_component_in_children<T>(true)) return found;
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 std::optional<FishingScene> find_fishing_scene(Engine& engine) {
@@ -32,7 +25,7 @@ std::optional<FishingScene> find_fishing_scene(Engine& engine) {
     scene.marker = scene.hero && scene.hero->m_FishMaker
                        ? scene.hero->m_FishMaker->get_component<game::FishMakerController>()
                        : nullptr;
-    scene.gauge = find_in_scene<game::FishGageController>(engine);
+    scene.gauge = scene.ui ? scene.ui->m_FishGage : nullptr;
     if (!scene.ui || !scene.hero || !scene.marker) return std::nullopt;
     return scene;
 }
