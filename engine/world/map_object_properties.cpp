@@ -41,4 +41,22 @@ bool MapObjectProperties::contains(Vec2 world) const {
     return false;
 }
 
+namespace {
+
+void collect_of_class(Object& node, std::string_view type, std::vector<Object*>& out) {
+    for (const auto& child : node.children()) {
+        const auto* props = child->get_component<MapObjectProperties>();
+        if (props && props->type() == type) out.push_back(child.get());
+        collect_of_class(*child, type, out);
+    }
+}
+
+}  // namespace
+
+std::vector<Object*> map_objects_of_class(Object& root, std::string_view type) {
+    std::vector<Object*> found;
+    collect_of_class(root, type, found);
+    return found;
+}
+
 }  // namespace gb

@@ -3,6 +3,7 @@
 // shape, so game code can read "interior" off a door or the area index off a fishing area. Sizes
 // and points are in the object's own units (world units), around its origin, before rotation.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -38,5 +39,8 @@ private:
     MapProperties properties_;
     MapObjectShape shape_;
 };
+
+// Every object below `root` that the map gave the editor class `type`, in scene order.
+std::vector<Object*> map_objects_of_class(Object& root, std::string_view type);
 
 }  // namespace gb

@@ -70,8 +70,7 @@ private:
         gb::Object& oya = engine_.create_object("FishAreaSenser_" + std::to_string(stage), &map_);
         gb::Object& main = engine_.create_object("MAIN", &oya);
         gb::Object& sub = engine_.create_object("SUB", &oya);
-        std::vector<gb::Object*> areas;
-        Collect(map_, areas);
+        const std::vector<gb::Object*> areas = gb::map_objects_of_class(map_, AREA_CLASS);
         std::set<std::pair<bool, int>> taken;
         for (gb::Object* area : areas) {
             const auto& p = area->get_component<gb::MapObjectProperties>()->properties();
@@ -90,14 +89,6 @@ private:
             Sensor(*area, is_main ? main : sub, is_main, index, p.int_or("golden_frog_index", -1));
         }
         return oya;
-    }
-
-    void Collect(gb::Object& node, std::vector<gb::Object*>& out) {
-        for (const auto& child : node.children()) {
-            const auto* props = child->get_component<gb::MapObjectProperties>();
-            if (props && props->type() == AREA_CLASS) out.push_back(child.get());
-            Collect(*child, out);
-        }
     }
 
     void Sensor(gb::Object& area, gb::Object& layer, bool main, int index, int frog) {
