@@ -14,6 +14,7 @@
 #include "game/field/fish_maker_manager.h"
 #include "game/field/game_ui_controller.h"
 #include "game/foundation/localize.h"
+#include "game/foundation/optional_views.h"
 #include "game/foundation/text_keys.h"
 #include "game/menus/fish_size_text.h"
 #include "game/menus/item_pictures.h"
@@ -35,10 +36,6 @@ constexpr float DOUBLE_SHOW_AFTER = 0.5f;
 constexpr float DOUBLE_POP_TIME = 0.2f;
 constexpr float RESET_TIME = 0.1f;
 constexpr float RESULT_END_AT = 4.7f;
-
-void SetText(gb::Text* text, const std::string& value) {
-    if (text) text->set_text(value);
-}
 
 void SetFishAnimation(gb::Animator* animator, EN_KIND_FISH kind) {
     if (animator) animator->set_controller(FishAnimation(kind));
@@ -64,12 +61,12 @@ void GameUiController::StartCatchView() {
         if (row.m_Double) row.m_Double->set_local_scale({});
     }
     SetText(m_Catch.m_NewFishTitle, Localize::Get(EN_STR_KEY_UI::LBL_NEW_FISH_WIND));
-    if (m_Catch.m_FishingBackImg) m_Catch.m_FishingBackImg->set_active(false);
+    SetShown(m_Catch.m_FishingBackImg, false);
     if (m_Catch.m_ResultWindow) m_Catch.m_ResultWindow->set_local_scale({});
     if (m_Catch.m_GetFishImg) m_Catch.m_GetFishImg->object().set_local_scale({});
     if (m_Catch.m_ResultFishAnim) m_Catch.m_ResultFishAnim->object().set_local_scale({});
     if (m_Catch.m_ResultNameTag) m_Catch.m_ResultNameTag->set_preferred_width(0.0f);
-    if (m_Catch.m_GetEffect) m_Catch.m_GetEffect->set_active(false);
+    SetShown(m_Catch.m_GetEffect, false);
 }
 
 void GameUiController::PUB_GetFishView() {
@@ -90,12 +87,12 @@ void GameUiController::PUB_GetFishView() {
         SetText(m_NewFishName2, size);
         SetText(m_NewFishName1, name);
         SetFishAnimation(m_NewFishImg, kind);
-        if (m_Catch.m_ResultSize) m_Catch.m_ResultSize->set_color(WHITE);
+        SetColor(m_Catch.m_ResultSize, WHITE);
         PUB_PlaySE(EN_SE::E17_NEW_GET, 1.0f);
         // Closing it runs the presentation, so a first catch gives its materials too.
         if (m_Catch.m_NewFishWindow) m_Catch.m_NewFishWindow->open();
     } else {
-        if (m_Catch.m_ResultSize) m_Catch.m_ResultSize->set_color(record ? RECORD_RED : WHITE);
+        SetColor(m_Catch.m_ResultSize, record ? RECORD_RED : WHITE);
         PUB_GetFishResult();
     }
     Invoke("Func_GetFishDelete", FISH_DELETE_DELAY);
@@ -217,7 +214,7 @@ void GameUiController::Func_GetMaterial(const FishMats& mats) {
 void GameUiController::Func_NotGetMaterial() {
     const CatchMaterialRow& row = m_Catch.m_MatRows[0];
     SetText(row.m_Name, Localize::Get(NameOf(EN_MAT::MAT_NOT_GET)));
-    if (row.m_Img) row.m_Img->object().set_active(false);
+    SetShown(row.m_Img, false);
     SlideMatRow(row, MAT_FIRST_AT);
 }
 

@@ -6,19 +6,12 @@
 #include "game/field/game_ui_controller.h"
 #include "game/foundation/common.h"
 #include "game/foundation/localize.h"
+#include "game/foundation/optional_views.h"
 #include "game/foundation/text_keys.h"
 #include "game/ui_anim/multi_outline.h"
 
 namespace gb::game {
-namespace {
-
-template <class T>
-T* At(const std::vector<T*>& views, int32_t id) {
-    const auto index = static_cast<size_t>(id);
-    return id >= 0 && index < views.size() ? views[index] : nullptr;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 EquipmentListWindow::EquipmentListWindow(std::string type_name, const ST_LIST_KIND& kind)
     : Component(std::move(type_name)),
@@ -42,9 +35,9 @@ void EquipmentListWindow::PUB_Init() {
 
 void EquipmentListWindow::InitEntry(int32_t id) {
     const std::string& key = m_key[static_cast<size_t>(id)];
-    SetLabel(At(m_Names, id), Localize::Get(key));
-    SetLabel(At(m_Mess, id), Localize::Get(key + std::string(Common::KEY_EF)));
-    SetLabel(At(m_Epics, id), Localize::Get(EN_STR_KEY_UI::LBL_EPIC));
+    SetText(ViewAt(m_Names, id), Localize::Get(key));
+    SetText(ViewAt(m_Mess, id), Localize::Get(key + std::string(Common::KEY_EF)));
+    SetText(ViewAt(m_Epics, id), Localize::Get(EN_STR_KEY_UI::LBL_EPIC));
     m_Held[static_cast<size_t>(id)] = Common::Get_SlotInt(key, m_Kind.m_HeldDefault);
     ShowMark(id, false);
 }
@@ -67,8 +60,7 @@ void EquipmentListWindow::PUB_Open() {
 }
 
 void EquipmentListWindow::ShowEntry(int32_t id) {
-    if (gb::Object* panel = At(m_Panels, id))
-        panel->set_active(m_Held[static_cast<size_t>(id)] >= m_Kind.m_ShownFrom);
+    SetShown(ViewAt(m_Panels, id), m_Held[static_cast<size_t>(id)] >= m_Kind.m_ShownFrom);
 }
 
 void EquipmentListWindow::BTN_EpiqNife(int32_t id) {
@@ -90,7 +82,7 @@ void EquipmentListWindow::HandToController() const {
 
 void EquipmentListWindow::ShowMark(int32_t id, bool on) {
     if (id < 0) return ShowNoItemMark(on);
-    ShowMarker(At(m_Epics, id), At(m_Outlines, id), on);
+    ShowMarker(ViewAt(m_Epics, id), ViewAt(m_Outlines, id), on);
 }
 
 bool EquipmentListWindow::InRange(int32_t id, std::string_view what) const {
@@ -109,12 +101,8 @@ void EquipmentListWindow::Store(int32_t id, int32_t value) {
     ShowEntry(id);
 }
 
-void EquipmentListWindow::SetLabel(gb::Text* text, const std::string& value) {
-    if (text) text->set_text(value);
-}
-
 void EquipmentListWindow::ShowMarker(gb::Text* marker, MultiOutline* outline, bool on) {
-    if (marker) marker->object().set_active(on);
+    SetShown(marker, on);
     if (outline) outline->set_enabled(on);
 }
 

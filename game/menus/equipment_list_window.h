@@ -72,7 +72,6 @@ protected:
     void Select(int32_t id);
     void ShowEntry(int32_t id);
     void HandToController() const;
-    static void SetLabel(gb::Text* text, const std::string& value);
     static void ShowMarker(gb::Text* marker, MultiOutline* outline, bool on);
 
     const ST_LIST_KIND& m_Kind;

@@ -5,6 +5,7 @@
 #include "engine/ui/text.h"
 #include "game/foundation/common.h"
 #include "game/foundation/localize.h"
+#include "game/foundation/optional_views.h"
 #include "game/foundation/text_keys.h"
 
 namespace gb::game {
@@ -18,7 +19,7 @@ MainConfigWindow::MainConfigWindow() : Component("MainConfigWindow") {
 
 void MainConfigWindow::PUB_Init() {
     LoadVolumes();
-    if (m_VibeText) m_VibeText->set_text(Localize::Get(EN_STR_KEY_UI::LBL_CONF_VIBE));
+    SetText(m_VibeText, Localize::Get(EN_STR_KEY_UI::LBL_CONF_VIBE));
     m_Vibe = Common::Get_GlobalIndex(Common::KEY_VIBE, VIBE_ON, VIBE_OFF + 1);
     SettingsCarousel::Place(engine().tweens(), m_VibeRect, m_Vibe, false);
 }

@@ -8,10 +8,10 @@
 #include "game/foundation/common.h"
 #include "game/foundation/fish_para.h"
 #include "game/foundation/localize.h"
+#include "game/foundation/optional_views.h"
 #include "game/foundation/text_keys.h"
 #include "game/menus/fish_size_text.h"
 #include "game/menus/item_pictures.h"
-#include "game/menus/optional_views.h"
 
 namespace gb::game {
 namespace {

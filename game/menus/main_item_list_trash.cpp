@@ -1,9 +1,9 @@
 // Discarding from the bag: pick a slot, choose how many units, confirm.
 #include "engine/ui/window_control.h"
 #include "game/foundation/localize.h"
+#include "game/foundation/optional_views.h"
 #include "game/menus/item_pictures.h"
 #include "game/menus/main_item_list_window.h"
-#include "game/menus/optional_views.h"
 
 namespace gb::game {
 namespace {

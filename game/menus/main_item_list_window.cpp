@@ -5,9 +5,9 @@
 #include "engine/core/log.h"
 #include "game/field/game_ui_controller.h"
 #include "game/foundation/localize.h"
+#include "game/foundation/optional_views.h"
 #include "game/foundation/text_keys.h"
 #include "game/menus/item_pictures.h"
-#include "game/menus/optional_views.h"
 
 namespace gb::game {
 namespace {

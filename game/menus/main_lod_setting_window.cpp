@@ -10,6 +10,7 @@
 #include "game/field/main_player_controller.h"
 #include "game/foundation/common.h"
 #include "game/foundation/localize.h"
+#include "game/foundation/optional_views.h"
 #include "game/foundation/text_keys.h"
 
 namespace gb::game {
@@ -54,7 +55,7 @@ void MainLodSettingWindow::ChangeSpeed(int32_t speed) {
 }
 
 void MainLodSettingWindow::ShowSpeed() {
-    if (m_SpeedText) m_SpeedText->set_text(m_mes + std::to_string(m_Speed));
+    SetText(m_SpeedText, m_mes + std::to_string(m_Speed));
 }
 
 void MainLodSettingWindow::SlideY(gb::Object* part, float y) {

@@ -2,6 +2,7 @@
 
 #include "game/foundation/common.h"
 #include "game/foundation/localize.h"
+#include "game/foundation/optional_views.h"
 #include "game/foundation/text_keys.h"
 
 namespace gb::game {
@@ -19,9 +20,9 @@ void UnequippableListWindow::BTN_NotEpiq() {
 // Named by "KeyItemNum" + kind, without an index: "No Knife".
 void UnequippableListWindow::InitNoItemEntry() {
     const std::string key = std::string(Common::KEY_ITEMNUM) + std::string(NameOf(m_Kind.m_Kind));
-    SetLabel(m_NotName, Localize::Get(key));
-    SetLabel(m_NotMes, Localize::Get(key + std::string(Common::KEY_EF)));
-    SetLabel(m_NotEpic, Localize::Get(EN_STR_KEY_UI::LBL_EPIC));
+    SetText(m_NotName, Localize::Get(key));
+    SetText(m_NotMes, Localize::Get(key + std::string(Common::KEY_EF)));
+    SetText(m_NotEpic, Localize::Get(EN_STR_KEY_UI::LBL_EPIC));
     ShowNoItemMark(false);
 }
 

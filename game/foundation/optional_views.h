@@ -1,5 +1,6 @@
 #pragma once
-// Menu views are scene-set and may be absent: these do nothing for a missing view.
+// Views are scene-set and may be absent (a window built later, a test scene): these do
+// nothing for a missing view.
 #include <cstdint>
 #include <string>
 #include <vector>
