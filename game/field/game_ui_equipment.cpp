@@ -7,6 +7,7 @@
 #include "game/field/game_ui_controller.h"
 #include "game/field/main_player_controller.h"
 #include "game/foundation/fish_kinds.h"
+#include "game/foundation/optional_views.h"
 #include "game/menus/main_config_window.h"
 #include "game/menus/main_dress_window.h"
 #include "game/menus/main_fish_list_window.h"
@@ -41,14 +42,6 @@ bool ValidId(std::string_view kind, int32_t id, int32_t count, bool none_allowed
 template <class E>
 constexpr int32_t CountOf() {
     return static_cast<int32_t>(E::NUM);
-}
-
-void SetSprite(gb::Image* image, const std::string& sprite) {
-    if (image) image->set_sprite(sprite);
-}
-
-void SetText(gb::Text* text, const std::string& value) {
-    if (text) text->set_text(value);
 }
 
 }  // namespace

@@ -9,15 +9,12 @@
 #include "engine/ui/window_control.h"
 #include "game/foundation/common.h"
 #include "game/foundation/localize.h"
+#include "game/foundation/optional_views.h"
 #include "game/foundation/text_keys.h"
 #include "game/title/sprite_mng.h"
 
 namespace gb::game {
 namespace {
-
-void SetSprite(gb::Image* image, const std::string& sprite) {
-    if (image) image->set_sprite(sprite);
-}
 
 void Unlock(const std::vector<gb::Object*>& locks, const std::vector<gb::Button*>& buttons) {
     for (gb::Object* lock : locks) {

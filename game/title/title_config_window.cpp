@@ -5,6 +5,7 @@
 #include "engine/ui/window_control.h"
 #include "game/foundation/common.h"
 #include "game/foundation/localize.h"
+#include "game/foundation/optional_views.h"
 #include "game/title/new_game_save.h"
 #include "game/title/title_manager.h"
 
@@ -21,10 +22,6 @@ int Wrap(int value, int count) {
 // Carousel slot of option `index` while `chosen` is shown in the centre: one slot of 500 per step.
 gb::Vec2 SlotOf(int index, int chosen) {
     return {static_cast<float>(index - chosen) * TitleConfigWindow::RIGHT_POS.x, 0.0f};
-}
-
-void SetText(gb::Text* text, const std::string& value) {
-    if (text) text->set_text(value);
 }
 
 }  // namespace
