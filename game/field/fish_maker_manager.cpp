@@ -221,7 +221,7 @@ void FishMakerManager::PUB_Set_AreaSenser(int32_t idx, bool FlagActive, bool Fla
     if (idx < 0 || idx >= MAXAREACNT_MAXIDX) return;
     Layer& layer = LayerOf(FlagMain);
     layer.senser[At(idx)] = FlagActive;
-    if (!layer.alive[At(idx)]) return;
+    if (!layer.alive[At(idx)] || layer.leaving[At(idx)]) return;
     if (FlagActive) {
         ShowShadow(layer, idx);
     } else {
@@ -231,7 +231,21 @@ void FishMakerManager::PUB_Set_AreaSenser(int32_t idx, bool FlagActive, bool Fla
 
 void FishMakerManager::PUB_Decrease_Cnt_MakeFish(int32_t /*StageNum*/, int32_t Areaidx, bool FlagArea) {
     if (Areaidx < 0 || Areaidx >= MAXAREACNT_MAXIDX) return;
-    LayerOf(FlagArea).alive[At(Areaidx)] = false;
+    Layer& layer = LayerOf(FlagArea);
+    layer.alive[At(Areaidx)] = false;
+    if (!layer.leaving[At(Areaidx)]) return;
+    layer.leaving[At(Areaidx)] = false;
+    // The player left while it faded out: finish the hide that was held back.
+    gb::Object* shadow = layer.shadow[At(Areaidx)];
+    if (layer.senser[At(Areaidx)] || !shadow) return;
+    shadow->set_active(false);
+    PlaceAtRandom(layer, Areaidx);
+}
+
+void FishMakerManager::PUB_FishLeaving(int32_t Areaidx, bool FlagArea) {
+    if (Areaidx < 0 || Areaidx >= MAXAREACNT_MAXIDX) return;
+    Layer& layer = LayerOf(FlagArea);
+    if (layer.alive[At(Areaidx)]) layer.leaving[At(Areaidx)] = true;
 }
 
 void FishMakerManager::PUB_NGFish(EN_KIND_FISH Fishkind) {
@@ -278,6 +292,7 @@ void FishMakerManager::PUB_Clear_FishShadow(bool SetactiveNone) {
     for (Layer* layer : {&m_Main, &m_Sub}) {
         for (int32_t i = 0; i < MAXAREACNT_MAXIDX; ++i) {
             layer->alive[At(i)] = false;
+            layer->leaving[At(i)] = false;
             if (SetactiveNone) continue;
             layer->senser[At(i)] = false;
             if (gb::SpriteRenderer* sprite = layer->sprite[At(i)]) engine().tweens().kill(sprite);

@@ -61,6 +61,9 @@ public:
     void PUB_FishMake();
     void PUB_Set_AreaSenser(int32_t idx, bool FlagActive, bool FlagMain);
     void PUB_Decrease_Cnt_MakeFish(int32_t StageNum, int32_t Areaidx, bool FlagArea);
+    // The area's fish was landed or got away: its shadow fades out on the fishing flow's timer,
+    // which the player's coming and going must not cut short, until the area is freed.
+    void PUB_FishLeaving(int32_t Areaidx, bool FlagArea);
     void PUB_NGFish(EN_KIND_FISH Fishkind);
     void PUB_GetOUGONGAERU(int32_t NowAreaIdx);
     bool PUB_Get_KEY_IMPORTANT_GOLDFLOG_AREA(int32_t checkidx) const;
@@ -88,6 +91,7 @@ private:
         std::array<gb::SpriteRenderer*, MAXAREACNT_MAXIDX> sprite{};
         std::array<bool, MAXAREACNT_MAXIDX> alive{};
         std::array<bool, MAXAREACNT_MAXIDX> senser{};
+        std::array<bool, MAXAREACNT_MAXIDX> leaving{};
         std::array<std::array<std::array<gb::Vec3, MAX_FISHPOS>, MAXAREACNT_MAXIDX>, MAX_STAGE> fishPos{};
         std::array<std::array<const gb::MapObjectProperties*, MAXAREACNT_MAXIDX>, MAX_STAGE> area{};
         std::array<int32_t, MAX_STAGE> cntAreaSenser{};

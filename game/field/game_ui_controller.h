@@ -329,7 +329,7 @@ private:
     void FS_FishingOK();
     void Func_GetFish();
     void CountStoryCatch();
-    void UnhookableShadow();
+    void RetireShadow(bool lost);
     void FadeOutShadow(std::function<void()> gone);
     void PopCatchImg();
     void ResetResult();

@@ -182,20 +182,24 @@ void GameUiController::Func_GetFish() {
         return;
     }
     SetShadowState(SHADOW_CAUGHT);
-    // The landed fish's shadow lingers while it fades; it must not be hooked a second time.
-    UnhookableShadow();
-    const ST_FIHS_PARA fish = m_FishPara;
-    FishMakerManager* spawner = m_FishMakerManager;
-    FadeOutShadow([spawner, fish] {
-        if (spawner) spawner->PUB_Decrease_Cnt_MakeFish(fish.m_StageNum, fish.m_Areaidx, fish.m_FlagMain);
-    });
+    RetireShadow(false);
     PopCatchImg();
     if (m_MAXCntGetFish_StoryProcess > 0) CountStoryCatch();
 }
 
-void GameUiController::UnhookableShadow() {
+// The shadow of a landed or lost fish lingers while it fades; it must not be hooked again, and
+// its area is freed (a lost golden frog may come back) once it has gone, wherever the player is.
+void GameUiController::RetireShadow(bool lost) {
     if (auto* shadow = m_FishObj ? m_FishObj->get_component<FishShadowController>() : nullptr)
         shadow->PUB_Set_FlagHitNone(true);
+    const ST_FIHS_PARA fish = m_FishPara;
+    FishMakerManager* spawner = m_FishMakerManager;
+    if (spawner) spawner->PUB_FishLeaving(fish.m_Areaidx, fish.m_FlagMain);
+    FadeOutShadow([spawner, fish, lost] {
+        if (!spawner) return;
+        spawner->PUB_Decrease_Cnt_MakeFish(fish.m_StageNum, fish.m_Areaidx, fish.m_FlagMain);
+        if (lost) spawner->PUB_NGFish(fish.m_KindFish);
+    });
 }
 
 // The shadow fades out and stays hidden a few seconds more before its area is free again.
@@ -247,14 +251,7 @@ void GameUiController::PUB_FS_FishingNG() {
         return;
     }
     if (!m_FishPara.m_FlagBoss) {
-        UnhookableShadow();
-        const ST_FIHS_PARA fish = m_FishPara;
-        FishMakerManager* spawner = m_FishMakerManager;
-        FadeOutShadow([spawner, fish] {
-            if (!spawner) return;
-            spawner->PUB_Decrease_Cnt_MakeFish(fish.m_StageNum, fish.m_Areaidx, fish.m_FlagMain);
-            spawner->PUB_NGFish(fish.m_KindFish);
-        });
+        RetireShadow(true);
         return;
     }
     if (m_FishPara.m_StageNum == FROG_BATTLE_STAGE) CallLink(m_BattleFrog, "PUB_FishingNG");

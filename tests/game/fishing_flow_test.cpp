@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "engine/camera/camera.h"
 #include "engine/input/keyboard.h"
@@ -125,6 +126,93 @@ TEST(FishingFlow, ALandedFishsShadowCannotBeHookedAgainUntilItsAreaRestocks) {
     EXPECT_TRUE(f.shadow->PUB_Get_FlagHitNone());
     ASSERT_TRUE(f.RunUntil([&] { return f.spawner->PUB_IsAlive(test::FishingFixture::AREA, true); }, 60.0));
     EXPECT_FALSE(f.shadow->PUB_Get_FlagHitNone()) << "the new fish bites";
+}
+
+// Far enough up the beach to be out of the shore's area, soon enough to leave during the fade.
+constexpr double WALK_OUT_SECONDS = 0.6;
+
+// Walks the hero up the beach out of the shore's area, or back down into it, on foot.
+void Walk(test::FishingFixture& f, Key key, double seconds) {
+    f.engine.keyboard().push(key, true);
+    f.engine.run_seconds(seconds);
+    f.engine.keyboard().push(key, false);
+    f.engine.run_frame();
+}
+
+int32_t FishBookTotal(test::FishingFixture& f) {
+    int32_t total = 0;
+    for (int kind = 0; kind < static_cast<int>(EN_KIND_FISH::NUM); ++kind)
+        total += f.SlotInt("KeyFishGetCnt" + std::to_string(kind), 0);
+    return total;
+}
+
+// Lands the area's own fish (no record set by the test) and returns it.
+ST_FIHS_PARA LandTheShadowsFish(test::FishingFixture& f) {
+    f.Aim(f.shadow->object().position());
+    f.Cast();
+    EXPECT_TRUE(f.RunUntil([&] { return f.ui->m_FishHit; }, 8.0)) << "the fish bites";
+    const ST_FIHS_PARA fish = f.ui->PUB_Get_FishPara();
+    f.Land();
+    return fish;
+}
+
+// Land a fish, walk out of its area while its shadow still fades, come back later and fish
+// again: the spawner's hide must not cut the fade short, or the area is never freed and the
+// same fish fades in again to be landed a second time.
+TEST(FishingFlow, LeavingDuringTheFadeStillFreesTheAreaAndTheNextBiteIsANewFish) {
+    test::FishingFixture f;
+    f.Ready();
+    const ST_FIHS_PARA first = LandTheShadowsFish(f);
+    f.WaitFloatBack();
+    f.Press("NewFishWindow.Close");
+    f.Press("GameUiController.BTN_FS_MoveMode");
+    Walk(f, Key::Up, WALK_OUT_SECONDS);
+    ASSERT_GT(f.shadow->object().get_component<SpriteRenderer>()->alpha(), 0.0f)
+        << "left while the shadow was still fading";
+    EXPECT_TRUE(f.RunUntil([&] { return !f.spawner->PUB_IsAlive(test::FishingFixture::AREA, true); }, 8.0))
+        << "the area is freed with nobody watching";
+    EXPECT_FALSE(f.shadow->object().active_self()) << "hidden, as the player is away";
+    f.engine.run_seconds(10.0);
+    if (f.NewFishWindow().is_open()) f.Press("NewFishWindow.Close");
+    EXPECT_EQ(FishBookTotal(f), 1);
+
+    Walk(f, Key::Down, WALK_OUT_SECONDS);
+    f.Press("GameUiController.BTN_MV_FishMode");
+    f.engine.run_seconds(0.7);
+    ASSERT_TRUE(f.RunUntil([&] { return f.ShadowHookable(); }, 30.0)) << "the area's next fish shows";
+    f.Aim(f.shadow->object().position());
+    f.Cast();
+    ASSERT_TRUE(f.RunUntil([&] { return f.ui->m_FishHit; }, 8.0)) << "it bites";
+    const ST_FIHS_PARA next = f.ui->PUB_Get_FishPara();
+    EXPECT_FALSE(next.m_KindFish == first.m_KindFish && next.m_FishSize == first.m_FishSize)
+        << "the landed fish bit again";
+    EXPECT_EQ(FishBookTotal(f), 1);
+}
+
+// Whether landed or lost, a fish whose shadow the player walked away from frees its area in the
+// same 4.5 to 6.5 s, and the shadow cannot bite before the area takes a new fish.
+TEST(FishingFlow, ALandedOrLostFishFreesItsAreaAfterThePlayerWalkedAway) {
+    for (const bool landed : {true, false}) {
+        SCOPED_TRACE(landed ? "landed" : "lost");
+        test::FishingFixture f;
+        f.Ready();
+        f.CastAtShadow(EN_KIND_FISH::N001_FUNANGO);
+        if (landed) {
+            f.Land();
+        } else {
+            f.Strike(false);
+        }
+        const double gone_at = f.engine.clock().time();
+        f.WaitFloatBack();
+        if (f.NewFishWindow().is_open()) f.Press("NewFishWindow.Close");
+        f.Press("GameUiController.BTN_FS_MoveMode");
+        Walk(f, Key::Up, WALK_OUT_SECONDS);
+        ASSERT_LT(f.engine.clock().time() - gone_at, 4.5) << "left before the area could be freed";
+        ASSERT_TRUE(f.RunUntil([&] { return !f.spawner->PUB_IsAlive(test::FishingFixture::AREA, true); }, 8.0));
+        EXPECT_LE(f.engine.clock().time() - gone_at, 6.55);
+        EXPECT_TRUE(f.shadow->PUB_Get_FlagHitNone());
+        EXPECT_FALSE(f.shadow->object().active_self()) << "hidden, as the player is away";
+    }
 }
 
 TEST(FishingFlow, AStoryGoalCountsOnlyCatchesOfItsStage) {
