@@ -178,14 +178,7 @@ void TitleManager::OnTitleData(const gb::Answer<gb::TitleData>& answer) {
     if (answer.ok()) {
         const gb::TitleData& data = *answer.value;
         if (const auto it = data.find("AndroidVersion"); it != data.end()) {
-            const std::string app = engine().device().app_version();
-            const std::optional<int> order = CompareVersions(it->second, app);
-            if (!order) {
-                log::warning("title: cannot compare version \"" + it->second + "\" with \"" + app +
-                             "\"; no update notice");
-            } else if (*order > 0) {
-                Open(m_UpdateWindow);
-            }
+            if (CompareVersions(it->second, engine().device().app_version()) > 0) Open(m_UpdateWindow);
         }
         if (const auto it = data.find("AdsMode"); it != data.end()) SetAdsMode(it->second == "1");
     }

@@ -152,12 +152,15 @@ TEST(TitleFlow, TheUpdateNoticeOpensOnlyForANumericallyNewerVersion) {
     struct Case {
         const char* remote;
         bool notice;
+        const char* app = "1.9";
     };
-    const Case cases[] = {{"1.9", false}, {"1.8", false},  {"1.9.0", false}, {"1.10", true},
-                          {"2", true},    {"1.9.1", true}, {"v2", false}};
+    // A suffix after the numbers ("-rc", "b") is a candidate for those numbers, not unreadable.
+    const Case cases[] = {{"1.9", false},       {"1.8", false},        {"1.9.0", false}, {"1.10", true},
+                          {"2", true},          {"1.9.1", true},       {"v2", false},    {"1.10-rc", true},
+                          {"1.9.0b", false},    {"1.9", true, "1.9-rc"}, {"1.9-rc2", true, "1.9-rc"}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.remote);
-        TitleFixture title("en", "1.9");
+        SCOPED_TRACE(std::string(c.remote) + " over " + c.app);
+        TitleFixture title("en", c.app);
         title.StartAndSettle();
         title.backend->answer_login(Answer<LoginResult>::success({true}));
         title.engine.run_frame();

@@ -73,20 +73,39 @@ TEST(TitleScene, LinksComeFromTheirFileAndABadFieldOnlyTurnsThatLinkOff) {
     EXPECT_EQ(PercentEncode("a b&c=d/é~"), "a%20b%26c%3Dd%2F%C3%A9~");
 }
 
-TEST(TitleScene, VersionsCompareByTheirNumbers) {
+TEST(TitleScene, VersionsCompareByTheirNumbersThenTheirSuffixes) {
     struct Case {
         const char* a;
         const char* b;
-        std::optional<int> order;
+        int order;
     };
     const Case cases[] = {
-        {"1.10", "1.9", 1},      {"1.9", "1.10", -1},
-        {"1.2", "1.2.0", 0},     {"01.2", "1.2", 0},
-        {"2", "1.99.99", 1},     {"1..2", "1.2", std::nullopt},
-        {"", "1", std::nullopt}, {"1.2-beta", "1.2", std::nullopt},
+        // Numbers compare as numbers, of any length; missing parts and leading zeros are 0.
+        {"1.10", "1.9", 1},
+        {"1.2", "1.2.0", 0},
+        {"01.2", "1.2", 0},
+        {"2", "1.99.99", 1},
+        {"100000000000000000000001.0", "100000000000000000000000.9", 1},
+        // A suffix comes just before the same numbers without one, and after smaller numbers.
+        {"1.0-rc", "1.0", -1},
+        {"0.1.0b", "0.1.0", -1},
+        {"0.1.0b", "0.1", -1},
+        {"1.0-rc", "0.9.9", 1},
+        {"1.0-rc", "1.0.1-rc", -1},
+        // Suffixes compare as text.
+        {"1.0-beta", "1.0-rc", -1},
+        {"1.0-rc", "1.0-rc2", -1},
+        {"1.0-rc", "1.0-rc", 0},
+        // Whatever is no number is all suffix, and still has its place.
+        {"1..2", "1.2", -1},
+        {"1.", "1", -1},
+        {"", "1", -1},
+        {"", "", 0},
+        {"v2", "0.1", -1},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(CompareVersions(c.a, c.b), c.order) << c.a << " vs " << c.b;
+        EXPECT_EQ(CompareVersions(c.b, c.a), -c.order) << c.b << " vs " << c.a;
     }
 }
 
