@@ -189,7 +189,10 @@ namespace gb::game {
     X(LBL_CMN_GET_ITEM, 185)        \
     X(LBL_CMN_MUST_MAT, 186)        \
     X(LBL_CMN_MAKE_MES, 187)        \
-    X(SERCH_STR, 188)
+    X(SERCH_STR, 188)               \
+    X(LBL_CONF_SNS, 189)            \
+    X(LBL_CONF_COMMUNITY, 190)      \
+    X(LBL_CONF_CLEDIT_MES, 191)
 GB_TEXT_KEYS(EN_STR_KEY_UI, GB_EN_STR_KEY_UI);
 
 // Townspeople names on the name plate (string table): map number x 10 + person number - 1.

@@ -432,16 +432,16 @@ private:
         layout_.Panel(engine_, "MailBtnIcon", &mail.object());
         AddLabel(config, "MailBtnText", mail.object(), EN_STR_KEY_UI::LBL_CONF_MAIL);
         gb::Button& social = Btn("SocialBtn", &panel, config, "BTN_CNT_Twitter");
-        Label("SocialBtnText", social.object());
+        AddLabel(config, "SocialBtnText", social.object(), EN_STR_KEY_UI::LBL_CONF_SNS);
         gb::Button& chat = Btn("ChatBtn", &panel, config, "BTN_CNT_Discord");
-        Label("ChatBtnText", chat.object());
+        AddLabel(config, "ChatBtnText", chat.object(), EN_STR_KEY_UI::LBL_CONF_COMMUNITY);
         BackButton(config, "ContactBackBtn", panel);
     }
 
     void BuildCleditPanel(TitleConfigWindow& config, gb::Object& main) {
         gb::Object& panel = SubPanel("CleditPanel", main);
         config.m_CleditPanel = &panel;
-        Label("CleditText", panel);
+        AddLabel(config, "CleditText", panel, EN_STR_KEY_UI::LBL_CONF_CLEDIT_MES);
         BackButton(config, "CleditBackBtn", panel);
     }
 

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <string>
+#include <vector>
+
 #include "engine/audio/audio_source.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -95,12 +99,21 @@ TEST(TitleConfig, ChangingTheLanguageStoresItAndRelabelsTheWindowAndTheTitle) {
     ConfigFixture title(0);
     title.OpenSettings();
     EXPECT_EQ(title.Find<Text>("ConfTitleText").text(), "設定");
+    // The contact panel's captions and the credits are table texts like every other label.
+    const char* const tabled[] = {"SocialBtnText", "ChatBtnText", "CleditText"};
+    std::vector<std::string> japanese;
+    for (const char* name : tabled)
+        japanese.push_back(title.Find<Text>(name).text());
     title.OpenPanel("BTN_LangSetting");
     title.Press("TitleConfigWindow.BTN_LNG_Right");
     title.engine.run_seconds(0.1);
     EXPECT_EQ(title.Save().get_int("KeyLANG", -1), 1);
     EXPECT_EQ(title.Find<Text>("ConfTitleText").text(), "Settings");
     EXPECT_EQ(title.Find<Text>("TapToStartText").text(), "Tap to Start");
+    for (size_t i = 0; i < std::size(tabled); ++i) {
+        EXPECT_NE(title.Find<Text>(tabled[i]).text(), japanese[i]) << tabled[i];
+        EXPECT_FALSE(japanese[i].empty()) << tabled[i];
+    }
     EXPECT_TRUE(title.Visible("Logo_EN"));
     EXPECT_FALSE(title.Visible("Logo_JP"));
     EXPECT_EQ(title.Anchored("LangText_EN"), TitleConfigWindow::CENTER_POS);
