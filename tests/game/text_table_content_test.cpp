@@ -2,6 +2,7 @@
 // missing cell silently shifts texts into the wrong language.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -26,22 +27,29 @@ std::vector<std::string> SplitCells(const std::string& row) {
     return cells;
 }
 
-// Reads a shipped table, failing the test on any malformed row or repeated key.
+std::string TextFolder() {
+    return std::string(GB_CONTENT_DIR) + "/text/";
+}
+
+// Reads a shipped table, failing the test on any malformed row or repeated key. A row with
+// more cells than the header has a comma in a text, which the format cannot quote: the text
+// would be cut short there.
 Rows ReadTable(const std::string& name) {
-    std::ifstream in(std::string(GB_CONTENT_DIR) + "/text/" + name + ".csv", std::ios::binary);
+    std::ifstream in(TextFolder() + name + ".csv", std::ios::binary);
     EXPECT_TRUE(in) << name << " is missing";
     std::string line;
     std::getline(in, line);
-    EXPECT_EQ(line, "key,JAPANESE,ENGLISH") << name;
+    const size_t columns = SplitCells(line).size();
     Rows rows;
     for (int number = 2; std::getline(in, line); ++number) {
         const std::vector<std::string> cells = SplitCells(line);
         EXPECT_EQ(line.find('\r'), std::string::npos) << name << ":" << number;
-        if (cells.size() != 3) {
+        if (cells.size() != columns) {
             ADD_FAILURE() << name << ":" << number << " has " << cells.size() << " cells: " << line;
             continue;
         }
-        EXPECT_FALSE(cells[1].empty() || cells[2].empty()) << name << ":" << number << " lacks a text";
+        for (size_t i = 1; i < cells.size(); ++i)
+            EXPECT_FALSE(cells[i].empty()) << name << ":" << number << " lacks a text";
         EXPECT_TRUE(rows.emplace(cells[0], cells).second) << name << ":" << number << " repeats " << cells[0];
     }
     return rows;
@@ -54,7 +62,25 @@ void ExpectEveryKeyIn(const Rows& rows, const char* table) {
     }
 }
 
-TEST(TextTableContent, EveryRowHasThreeCellsAndEveryKeyOneRowInItsTable) {
+// Every table in the folder, so one added later is held to the same rule.
+TEST(TextTableContent, EveryRowOfEveryTableHasTheCellsOfItsHeader) {
+    int tables = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(TextFolder())) {
+        if (entry.path().extension() != ".csv") continue;
+        SCOPED_TRACE(entry.path().filename().string());
+        ++tables;
+        ReadTable(entry.path().stem().string());
+    }
+    EXPECT_GE(tables, 2) << "both of the game's tables are read";
+}
+
+TEST(TextTableContent, BothTablesHaveTheLanguageColumnsAndEveryKeyOneRow) {
+    for (const char* name : {"GillboundStrings", "GillboundMessageStrings"}) {
+        std::ifstream in(TextFolder() + name + ".csv", std::ios::binary);
+        std::string header;
+        std::getline(in, header);
+        EXPECT_EQ(header, "key,JAPANESE,ENGLISH") << name;
+    }
     const Rows strings = ReadTable("GillboundStrings");
     ExpectEveryKeyIn<EN_STR_KEY_UI>(strings, "the string table");
     ExpectEveryKeyIn<EN_STR_KEY_NAME>(strings, "the string table");
