@@ -73,8 +73,9 @@ void MainPlayerController::SkinSetUp() {
         m_Face->set_sprite(face_set.m_Face.empty() ? std::string() : face_set.m_Face.front());
     const ST_BODY_SOCE& body_set = sets->GetBody(body);
     if (m_Body != nullptr) m_Body->set_sprite(body_set.m_Body);
+    const std::string& arm_sprite = SpriteMng::ArmOf(body_set, face_set);
     for (gb::SpriteRenderer* arm : m_Arms) {
-        if (arm != nullptr) arm->set_sprite(body_set.m_Arm);
+        if (arm != nullptr) arm->set_sprite(arm_sprite);
     }
     for (gb::SpriteRenderer* leg : m_Legs) {
         if (leg != nullptr) leg->set_sprite(body_set.m_Leg);

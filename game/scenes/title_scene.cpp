@@ -254,6 +254,9 @@ private:
                 lists[l].locks->push_back(
                     &layout_.Panel(engine_, "Lock" + suffix, &button.object()).object());
                 lists[l].buttons->push_back(&button);
+                gb::Object& mark = layout_.Panel(engine_, "Chosen" + suffix, &button.object()).object();
+                mark.set_active(false);
+                maker.m_ChosenMarks[l].push_back(&mark);
             }
         }
     }

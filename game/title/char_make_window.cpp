@@ -70,6 +70,7 @@ void CharMakeWindow::BTN_SelectHair(int i) {
         m_BackHairs[back]->set_active(true);
     }
     m_HairIdx = i;
+    MarkChosen(HAIR_LIST, i);
 }
 
 void CharMakeWindow::BTN_SelectFace(int i) {
@@ -78,6 +79,8 @@ void CharMakeWindow::BTN_SelectFace(int i) {
     const ST_FACE_SOCE& face = sets->GetFace(i);
     SetSprite(m_Face, face.m_Face.empty() ? std::string() : face.m_Face.front());
     m_FaceIdx = i;
+    MarkChosen(FACE_LIST, i);
+    DressArms();
 }
 
 void CharMakeWindow::BTN_SelectBody(int i) {
@@ -85,11 +88,27 @@ void CharMakeWindow::BTN_SelectBody(int i) {
     if (!sets) return;
     const ST_BODY_SOCE& body = sets->GetBody(i);
     SetSprite(m_Body, body.m_Body);
-    SetSprite(m_RightArm, body.m_Arm);
-    SetSprite(m_LeftArm, body.m_Arm);
     SetSprite(m_RightLeg, body.m_Leg);
     SetSprite(m_LeftLeg, body.m_Leg);
     m_BodyIdx = i;
+    MarkChosen(BODY_LIST, i);
+    DressArms();
+}
+
+// The hands are bare skin, so the arms follow the face's skin tone as well as the body.
+void CharMakeWindow::DressArms() {
+    const SpriteMng* sets = SpriteMng::Instance();
+    if (!sets) return;
+    const std::string& arm = SpriteMng::ArmOf(sets->GetBody(m_BodyIdx), sets->GetFace(m_FaceIdx));
+    SetSprite(m_RightArm, arm);
+    SetSprite(m_LeftArm, arm);
+}
+
+void CharMakeWindow::MarkChosen(ListIdx list, int i) {
+    const std::vector<gb::Object*>& marks = m_ChosenMarks[static_cast<size_t>(list)];
+    for (size_t option = 0; option < marks.size(); ++option) {
+        if (marks[option]) marks[option]->set_active(static_cast<int>(option) == i);
+    }
 }
 
 void CharMakeWindow::PUB_Open() {

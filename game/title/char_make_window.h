@@ -57,6 +57,8 @@ public:
     std::vector<gb::Object*> m_LockHairs, m_LockFaces, m_LockBodys;
     std::vector<gb::Button*> m_LockHairBtns, m_LockFaceBtns, m_LockBodyBtns;
     gb::CanvasGroup* m_SkinCan = nullptr;
+    // Each list's marks of the chosen option, one per option: only the chosen one shows.
+    std::array<std::vector<gb::Object*>, LIST_NUM> m_ChosenMarks;
 
     // State.
     int m_HairIdx = 0;
@@ -64,8 +66,12 @@ public:
     int m_BodyIdx = 0;
     bool m_open = false;
 
+    enum ListIdx { HAIR_LIST = 0, FACE_LIST = 1, BODY_LIST = 2 };
+
 private:
     void FadeSkin(float alpha, float delay);
+    void MarkChosen(ListIdx list, int i);
+    void DressArms();
 };
 
 }  // namespace gb::game

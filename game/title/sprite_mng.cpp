@@ -39,20 +39,30 @@ std::vector<ST_HAIR_SOCE> ReadHairs(const json& list, std::string_view source) {
     return hairs;
 }
 
+// A list of sprite names, or nothing when it is not one or holds anything else.
+std::vector<std::string> Names(const json& node, const char* field) {
+    const auto it = node.is_object() ? node.find(field) : node.end();
+    if (it == node.end() || !it->is_array()) return {};
+    std::vector<std::string> names;
+    for (const json& name : *it) {
+        if (!name.is_string()) return {};
+        names.push_back(name.get<std::string>());
+    }
+    return names;
+}
+
 std::vector<ST_FACE_SOCE> ReadFaces(const json& list, std::string_view source) {
     std::vector<ST_FACE_SOCE> faces;
     for (size_t i = 0; i < list.size(); ++i) {
         const json& node = list[i];
-        ST_FACE_SOCE face;
-        if (node.is_array()) {
-            for (const json& sprite : node) {
-                if (sprite.is_string()) face.m_Face.push_back(sprite.get<std::string>());
-            }
-        }
-        if (face.m_Face.empty() || face.m_Face.size() != node.size()) {
-            Skip(source, "face", i, "is not a list of sprite names");
+        ST_FACE_SOCE face{Names(node, "modes")};
+        const auto skin = node.is_object() ? node.find("skin") : node.end();
+        const bool skin_ok = skin == node.end() || skin->is_number_unsigned();
+        if (face.m_Face.empty() || !skin_ok) {
+            Skip(source, "face", i, "is not a list of sprite names with a skin tone");
             continue;
         }
+        if (skin != node.end()) face.m_Skin = skin->get<int>();
         faces.push_back(std::move(face));
     }
     return faces;
@@ -62,7 +72,7 @@ std::vector<ST_BODY_SOCE> ReadBodies(const json& list, std::string_view source) 
     std::vector<ST_BODY_SOCE> bodies;
     for (size_t i = 0; i < list.size(); ++i) {
         const json& node = list[i];
-        ST_BODY_SOCE body{Text(node, "body"), Text(node, "arm"), Text(node, "leg")};
+        ST_BODY_SOCE body{Text(node, "body"), Names(node, "arms"), Text(node, "leg")};
         if (!node.is_object() || body.m_Body.empty() || body.m_Arm.empty() || body.m_Leg.empty()) {
             Skip(source, "body", i, "lacks a body, arm or leg sprite");
             continue;
@@ -144,6 +154,13 @@ const ST_FACE_SOCE& SpriteMng::GetFace(int i) const {
 }
 const ST_BODY_SOCE& SpriteMng::GetBody(int i) const {
     return Pick(m_Sets.bodies, i, "body");
+}
+
+const std::string& SpriteMng::ArmOf(const ST_BODY_SOCE& body, const ST_FACE_SOCE& face) {
+    static const std::string none;
+    if (body.m_Arm.empty()) return none;
+    const auto tone = static_cast<size_t>(face.m_Skin);
+    return tone < body.m_Arm.size() ? body.m_Arm[tone] : body.m_Arm.front();
 }
 
 }  // namespace gb::game

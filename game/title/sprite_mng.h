@@ -55,11 +55,12 @@ struct ST_HAIR_SOCE {
 
 struct ST_FACE_SOCE {
     std::vector<std::string> m_Face;  // by face mode; entry 0 is the resting face
+    int m_Skin = 0;                   // the skin tone, which picks the hands of every body's arms
 };
 
 struct ST_BODY_SOCE {
     std::string m_Body;
-    std::string m_Arm;
+    std::vector<std::string> m_Arm;  // the arm with its hand in each skin tone, by ST_FACE_SOCE::m_Skin
     std::string m_Leg;
 };
 
@@ -87,6 +88,9 @@ public:
     const ST_HAIR_SOCE& GetHair(int i) const;
     const ST_FACE_SOCE& GetFace(int i) const;
     const ST_BODY_SOCE& GetBody(int i) const;
+    // The body's arm whose hand has the face's skin tone; the first arm when the body has none
+    // in that tone, nothing when it has no arm at all.
+    static const std::string& ArmOf(const ST_BODY_SOCE& body, const ST_FACE_SOCE& face);
 
     int HairNum() const { return static_cast<int>(m_Sets.hairs.size()); }
     int FaceNum() const { return static_cast<int>(m_Sets.faces.size()); }

@@ -33,8 +33,8 @@ struct HeroFixture : ::testing::Test {
     static AppearanceSets TwoOfEach() {
         AppearanceSets sets;
         sets.hairs = {{"hair0", EN_BACK_HAIR_TYPE::NONE}, {"hair1", EN_BACK_HAIR_TYPE::PONI_TAIL}};
-        sets.faces = {{{"face0", "face0_laugh"}}, {{"face1"}}};
-        sets.bodies = {{"body0", "arm0", "leg0"}, {"body1", "arm1", "leg1"}};
+        sets.faces = {{{"face0", "face0_laugh"}, 0}, {{"face1"}, 1}};
+        sets.bodies = {{"body0", {"arm0", "arm0_dark"}, "leg0"}, {"body1", {"arm1", "arm1_dark"}, "leg1"}};
         sets.back_hairs = {"back0"};
         return sets;
     }

@@ -82,12 +82,14 @@ TEST_F(HeroFixture, FootstepsLoopWhileWalkingOnly) {
 TEST_F(HeroFixture, StoredSkinIndicesOutsideTheSetsFallBackToTheFirst) {
     struct Case {
         std::optional<int> hair, face, body;
-        const char *hair_sprite, *face_sprite, *body_sprite;
+        const char *hair_sprite, *face_sprite, *body_sprite, *arm_sprite;
     };
+    // Face 1 is of the second skin tone: the hands of any body's arms take it.
     const Case cases[] = {
-        {std::nullopt, std::nullopt, std::nullopt, "hair0", "face0", "body0"},
-        {1, 1, 1, "hair1", "face1", "body1"},
-        {2, -1, 99, "hair0", "face0", "body0"},
+        {std::nullopt, std::nullopt, std::nullopt, "hair0", "face0", "body0", "arm0"},
+        {1, 1, 1, "hair1", "face1", "body1", "arm1_dark"},
+        {0, 1, 0, "hair0", "face1", "body0", "arm0_dark"},
+        {2, -1, 99, "hair0", "face0", "body0", "arm0"},
     };
     for (const Case& c : cases) {
         engine.save().delete_all();
@@ -98,10 +100,9 @@ TEST_F(HeroFixture, StoredSkinIndicesOutsideTheSetsFallBackToTheFirst) {
         EXPECT_EQ(hero->m_Hair->sprite(), c.hair_sprite);
         EXPECT_EQ(hero->m_Face->sprite(), c.face_sprite);
         EXPECT_EQ(hero->m_Body->sprite(), c.body_sprite);
-        const std::string arm = std::string("arm") + c.body_sprite[4];
         const std::string leg = std::string("leg") + c.body_sprite[4];
         for (SpriteRenderer* part : hero->m_Arms)
-            EXPECT_EQ(part->sprite(), arm);
+            EXPECT_EQ(part->sprite(), c.arm_sprite);
         for (SpriteRenderer* part : hero->m_Legs)
             EXPECT_EQ(part->sprite(), leg);
         // Hair set 1 wears the pony tail; the others no back hair at all.

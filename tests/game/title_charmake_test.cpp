@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
 
 #include "engine/render/sprite_library.h"
 
@@ -70,6 +72,67 @@ TEST(TitleCharMake, TabsShowOneListAndSelectionsDressThePreviewWithItsBackHair) 
     EXPECT_FALSE(title.Save().has("KeySkinBody"));  // selecting writes nothing
 }
 
+// The options of a list whose chosen mark is on.
+std::vector<int> Marked(TitleFixture& title, CharMakeWindow::ListIdx list) {
+    std::vector<int> marked;
+    const auto& marks = title.Find<CharMakeWindow>("CharMakeWindow").m_ChosenMarks[static_cast<size_t>(list)];
+    for (size_t i = 0; i < marks.size(); ++i) {
+        if (marks[i]->active_self()) marked.push_back(static_cast<int>(i));
+    }
+    return marked;
+}
+
+TEST(TitleCharMake, EachListMarksExactlyItsChosenOption) {
+    {
+        SCOPED_TRACE("stored choices");
+        TitleFixture title;
+        title.Save().set_int("isFirst", 1);
+        title.Save().set_int("KeySkinFace", 3);
+        title.Save().set_int("KeySkinBody", 2);
+        title.Start();
+        EXPECT_EQ(Marked(title, CharMakeWindow::HAIR_LIST), (std::vector<int>{0}));
+        EXPECT_EQ(Marked(title, CharMakeWindow::FACE_LIST), (std::vector<int>{3}));
+        EXPECT_EQ(Marked(title, CharMakeWindow::BODY_LIST), (std::vector<int>{2}));
+    }
+    TitleFixture title;
+    title.StartAndSettle();
+    title.Press("CharMakeWindow.BTN_SelectHair(6)");
+    title.Press("CharMakeWindow.BTN_SelectHair(2)");
+    EXPECT_EQ(Marked(title, CharMakeWindow::HAIR_LIST), (std::vector<int>{2}));
+    EXPECT_TRUE(title.Visible("ChosenHairList2")) << "drawn over the option";
+    title.Press("CharMakeWindow.BTN_TabChange(2)");
+    title.Press("CharMakeWindow.BTN_SelectBody(4)");
+    EXPECT_EQ(Marked(title, CharMakeWindow::BODY_LIST), (std::vector<int>{4}));
+    EXPECT_EQ(Marked(title, CharMakeWindow::HAIR_LIST), (std::vector<int>{2})) << "other lists keep theirs";
+    EXPECT_EQ(Marked(title, CharMakeWindow::FACE_LIST), (std::vector<int>{0}));
+}
+
+// The hands are skin: whichever body is worn, its arms take the chosen face's skin tone.
+TEST(TitleCharMake, TheArmsTakeTheSkinToneOfTheChosenFaceWithEveryBody) {
+    TitleFixture title;
+    title.StartAndSettle();
+    const AppearanceSets sets = SpriteMng::LoadSets(title.engine.resources());
+    const auto dark = std::find_if(sets.faces.begin(), sets.faces.end(),
+                                   [](const ST_FACE_SOCE& face) { return face.m_Skin != 0; });
+    ASSERT_NE(dark, sets.faces.end()) << "a face of another skin tone is offered";
+    const int face = static_cast<int>(dark - sets.faces.begin());
+    title.Press("CharMakeWindow.BTN_TabChange(1)");
+    title.Press("CharMakeWindow.BTN_SelectFace(" + std::to_string(face) + ")");
+    title.Press("CharMakeWindow.BTN_TabChange(2)");
+    for (int body = 0; body < static_cast<int>(sets.bodies.size()); ++body) {
+        SCOPED_TRACE(body);
+        title.Press("CharMakeWindow.BTN_SelectBody(" + std::to_string(body) + ")");
+        const std::string& arm = sets.bodies[static_cast<size_t>(body)].m_Arm.at(static_cast<size_t>(dark->m_Skin));
+        EXPECT_EQ(SpriteOf(title, "RightArm"), arm);
+        EXPECT_EQ(SpriteOf(title, "LeftArm"), arm);
+        EXPECT_NE(arm, sets.bodies[static_cast<size_t>(body)].m_Arm.front()) << "not the light hands";
+    }
+    // Back to a light face, the arms follow at once.
+    title.Press("CharMakeWindow.BTN_TabChange(1)");
+    title.Press("CharMakeWindow.BTN_SelectFace(0)");
+    EXPECT_EQ(SpriteOf(title, "RightArm"), sets.bodies.back().m_Arm.front());
+}
+
 TEST(TitleCharMake, CompletingTwiceWritesTheChoiceOnceAndTheWindowClosesWhenTheHeaderIsAway) {
     TitleFixture title;
     title.StartAndSettle();
@@ -113,20 +176,25 @@ TEST(TitleCharMake, TheAppearanceFileSkipsBrokenSetsAndKeepsTheRest) {
     gb::test::LogCapture log;
     const AppearanceSets sets = ParseAppearanceSets(R"({
         "hairs": [{"front": "a", "back": "LONG"}, {"front": "b", "back": "CURLY"}, {"back": "NONE"}, 5],
-        "faces": [["f0", "f1"], [], ["f2", 3]],
-        "bodies": [{"body": "b", "arm": "a", "leg": "l"}, {"body": "b", "arm": "a"}],
+        "faces": [{"skin": 2, "modes": ["f0", "f1"]}, {"modes": []}, {"modes": ["f2", 3]}, ["f3"],
+                  {"skin": -1, "modes": ["f4"]}, {"modes": ["f5"]}],
+        "bodies": [{"body": "b", "arms": ["a", "a_dark"], "leg": "l"}, {"body": "b", "arms": ["a"]},
+                   {"body": "b", "arms": [], "leg": "l"}],
         "back_hairs": {"LONG": "long", "NONE": "x", "PONI_TAIL": 4}
     })",
                                                     "test.json");
     ASSERT_EQ(sets.hairs.size(), 1u);
     EXPECT_EQ(sets.hairs[0].m_BackHair, EN_BACK_HAIR_TYPE::LONG);
-    ASSERT_EQ(sets.faces.size(), 1u);
+    ASSERT_EQ(sets.faces.size(), 2u);
     EXPECT_EQ(sets.faces[0].m_Face, (std::vector<std::string>{"f0", "f1"}));
-    EXPECT_EQ(sets.bodies.size(), 1u);
+    EXPECT_EQ(sets.faces[0].m_Skin, 2);
+    EXPECT_EQ(sets.faces[1].m_Skin, 0) << "a face without a skin tone has the first";
+    ASSERT_EQ(sets.bodies.size(), 1u);
+    EXPECT_EQ(sets.bodies[0].m_Arm, (std::vector<std::string>{"a", "a_dark"}));
     ASSERT_EQ(sets.back_hairs.size(), 9u);
     EXPECT_EQ(sets.back_hairs[3], "long");
     EXPECT_EQ(sets.back_hairs[0], "");
-    EXPECT_EQ(log.lines().size(), 8u) << log.all();
+    EXPECT_EQ(log.lines().size(), 11u) << log.all();
 
     EXPECT_TRUE(ParseAppearanceSets("{not json", "broken.json").hairs.empty());
 }
@@ -153,8 +221,12 @@ TEST(TitleCharMake, TheShippedAppearanceSetsOfferAtLeastFourOfEachWithEveryBackH
         named.push_back(hair.m_Body);
     for (const auto& face : sets.faces)
         named.insert(named.end(), face.m_Face.begin(), face.m_Face.end());
-    for (const auto& body : sets.bodies)
-        named.insert(named.end(), {body.m_Body, body.m_Arm, body.m_Leg});
+    for (const auto& body : sets.bodies) {
+        named.insert(named.end(), {body.m_Body, body.m_Leg});
+        named.insert(named.end(), body.m_Arm.begin(), body.m_Arm.end());
+        for (const auto& face : sets.faces)
+            EXPECT_LT(static_cast<size_t>(face.m_Skin), body.m_Arm.size()) << body.m_Body << " has every skin tone";
+    }
     for (const std::string& sprite : named) {
         EXPECT_NE(library.sprite(sprite), nullptr) << "\"" << sprite << "\"";
     }
