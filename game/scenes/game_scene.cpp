@@ -20,6 +20,7 @@
 #include "game/field/sea_area_builder.h"
 #include "game/foundation/localize.h"
 #include "game/scenes/catch_display.h"
+#include "game/scenes/day_night.h"
 #include "game/scenes/field_hud.h"
 #include "game/scenes/island_map.h"
 #include "game/scenes/menu_windows.h"
@@ -28,6 +29,7 @@
 #include "game/scenes/scene_store_binding.h"
 #include "game/title/load_manager.h"
 #include "game/title/sprite_mng.h"
+#include "game/world/disp_change_manager.h"
 
 namespace gb::game {
 namespace {
@@ -66,7 +68,11 @@ public:
         ui.m_MainCamera = &main_camera;
         BuildCatchDisplay(engine_, layout_, field, ui, hero);
         BuildFishing(island, ui, hero);
+        DispChangeManager& clock = BuildDayNight(engine_, layout_, systems, field, hero.object(), audio);
+        // Golden frogs come out only at night.
+        if (ui.m_FishMakerManager) ui.m_FishMakerManager->m_IsNight = [&clock] { return clock.m_FlagNIGHT; };
         ui.m_LoadManager = &BuildCovers(systems);
+        clock.m_LoadManager = ui.m_LoadManager;
     }
 
 private:
