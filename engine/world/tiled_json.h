@@ -32,6 +32,10 @@ public:
     // The field when it is an array (or an object); null otherwise.
     const Json* array(std::string_view key, Need need) const;
     bool has(std::string_view key) const { return object_.contains(key); }
+    bool has_string(std::string_view key) const {
+        const auto found = object_.find(key);
+        return found != object_.end() && found->is_string();
+    }
 
     // The "properties" array of the editor, if any.
     MapProperties properties() const;

@@ -58,7 +58,7 @@ public:
         main_camera.set_ortho_size(CAMERA_ORTHO_SIZE);
         SeparateFieldSolidLayers(engine_.physics());
         KeepFishWaterApart(engine_.physics());
-        gb::Object* island = BuildIslandMap(engine_, FIRST_ISLAND_MAP, camera);
+        gb::Object* island = BuildWorldMaps(engine_, WORLD_FILE, camera);
         gb::Object& field = BuildField();
         MainPlayerController& hero = BuildHeroOnIsland(island, camera, audio);
         GameUiController& ui = BuildFieldHud(engine_, layout_, systems, field, audio);
