@@ -27,6 +27,7 @@
 #include "game/scenes/scene_audio.h"
 #include "game/scenes/scene_layout.h"
 #include "game/scenes/scene_store_binding.h"
+#include "game/scenes/stage_name_banner.h"
 #include "game/title/load_manager.h"
 #include "game/title/sprite_mng.h"
 #include "game/world/disp_change_manager.h"
@@ -62,6 +63,7 @@ public:
         gb::Object& field = BuildField();
         MainPlayerController& hero = BuildHeroOnIsland(island, camera, audio);
         GameUiController& ui = BuildFieldHud(engine_, layout_, systems, field, audio);
+        BuildStageNameView(engine_, layout_, field, ui);
         ui.m_Player = &hero;
         ui.m_FloatingJoystick = joystick_;
         BuildMenuWindows(engine_, ui, hero, audio);
