@@ -23,6 +23,7 @@
 #include "game/scenes/day_night.h"
 #include "game/scenes/field_hud.h"
 #include "game/scenes/island_map.h"
+#include "game/scenes/map_window_scene.h"
 #include "game/scenes/menu_windows.h"
 #include "game/scenes/scene_audio.h"
 #include "game/scenes/scene_layout.h"
@@ -71,6 +72,7 @@ public:
         BuildCatchDisplay(engine_, layout_, field, ui, hero);
         BuildFishing(island, ui, hero);
         DispChangeManager& clock = BuildDayNight(engine_, layout_, systems, field, hero.object(), audio);
+        BuildMapWindow(engine_, layout_, field, ui);
         // Golden frogs come out only at night.
         if (ui.m_FishMakerManager) ui.m_FishMakerManager->m_IsNight = [&clock] { return clock.m_FlagNIGHT; };
         ui.m_LoadManager = &BuildCovers(systems);
