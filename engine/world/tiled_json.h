@@ -55,6 +55,10 @@ private:
 
 std::optional<uint32_t> tile_cell_value(const Json& value);
 
+// The JSON object a file of the editor holds; discarded (with the problem recorded) when the text
+// is no JSON or holds something else.
+Json parse_editor_object(std::string_view text, TiledProblems& problems);
+
 // "the kind" of a JSON value, for messages.
 std::string json_kind(const Json& value);
 

@@ -95,12 +95,8 @@ MapLoadResult parse_tiled_map(std::string_view json, const std::string& file,
                               const TilesetReader& read_tileset) {
     MapLoadResult result;
     TiledProblems problems(file);
-    const Json parsed = Json::parse(json, nullptr, false);
-    if (parsed.is_discarded()) {
-        problems.add("", "is not valid JSON (cut short or damaged)");
-    } else if (!parsed.is_object()) {
-        problems.add("", "should hold a JSON object, not " + json_kind(parsed));
-    } else {
+    const Json parsed = parse_editor_object(json, problems);
+    if (!parsed.is_discarded()) {
         TiledMap map;
         map.file = file;
         read_map(JsonFields(parsed, "", problems), map, read_tileset, result.warnings);

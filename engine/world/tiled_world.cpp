@@ -40,12 +40,8 @@ void read_entry(const Json& entry, const std::string& where, TiledProblems& prob
 WorldLoadResult parse_tiled_world(std::string_view json, const std::filesystem::path& file) {
     WorldLoadResult result;
     TiledProblems problems(file.string());
-    const Json parsed = Json::parse(json, nullptr, false);
-    if (parsed.is_discarded()) {
-        problems.add("", "is not valid JSON (cut short or damaged)");
-    } else if (!parsed.is_object()) {
-        problems.add("", "should hold a JSON object, not " + json_kind(parsed));
-    } else {
+    const Json parsed = parse_editor_object(json, problems);
+    if (!parsed.is_discarded()) {
         const JsonFields fields(parsed, "", problems);
         if (const auto type = fields.string("type", Need::Optional); type && *type != "world")
             fields.problem("is a '" + *type + "', not a world");

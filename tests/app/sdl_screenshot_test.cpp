@@ -130,6 +130,11 @@ TEST_F(SdlScreenshot, UiImagesLandAtTheirCanvasPlaceWithTheirPicturesTintsAndFil
     EXPECT_EQ(png.at(640, 880), kBlack);
 }
 
+// Within rounding of a blend.
+bool near(Rgb a, Rgb b) {
+    return std::abs(a.r - b.r) <= 2 && std::abs(a.g - b.g) <= 2 && std::abs(a.b - b.b) <= 2;
+}
+
 TEST_F(SdlScreenshot, WorldSpritesFollowTheMainCameraMirrorAndAreLitByTheGlobalLight) {
     engine.build_scene("Fixture", [&](Engine& e) {
         Object& eye = e.create_object("Main Camera");
@@ -149,9 +154,6 @@ TEST_F(SdlScreenshot, WorldSpritesFollowTheMainCameraMirrorAndAreLitByTheGlobalL
     const int y = 960 - 384;
     const Rgb half_blue{kBlue.r / 2, kBlue.g / 2, kBlue.b / 2};
     const Rgb half_red{kRed.r / 2, kRed.g / 2, kRed.b / 2};
-    auto near = [](Rgb a, Rgb b) {
-        return std::abs(a.r - b.r) <= 2 && std::abs(a.g - b.g) <= 2 && std::abs(a.b - b.b) <= 2;
-    };
     EXPECT_PRED2(near, png.at(x - 300, y), half_blue);
     EXPECT_PRED2(near, png.at(x + 300, y), half_red);
     EXPECT_EQ(png.at(x, y - 150), kBlack);  // above its one unit of height
@@ -167,7 +169,9 @@ TEST_F(SdlScreenshot, APointLightShowsTheWorldUnderABlackGlobalLightAndALookGrad
         Object& wall = e.create_object("Wall");
         wall.set_local_scale({80.0f, 80.0f, 1.0f});  // 8 x 2 art pixels of 1/16 unit: 40 x 10 units
         wall.add_component<SpriteRenderer>("test/marks/split");
-        e.create_object("Night").add_component<Light2D>(LightKind::Global).set_color({0.0f, 0.0f, 0.0f, 1.0f});
+        e.create_object("Night")
+            .add_component<Light2D>(LightKind::Global)
+            .set_color({0.0f, 0.0f, 0.0f, 1.0f});
         Object& lamp = e.create_object("Lamp");
         lamp.set_position({-2.0f, 0.0f, 0.0f});
         lamp.add_component<Light2D>(LightKind::Point).set_radii(0.5f, 1.0f);
@@ -178,9 +182,6 @@ TEST_F(SdlScreenshot, APointLightShowsTheWorldUnderABlackGlobalLightAndALookGrad
     ASSERT_TRUE(png.loaded());
     const int lamp_x = 540 - 2 * 192;
     const Rgb graded{kRed.r, kRed.g / 2, kRed.b / 2 + 51};
-    auto near = [](Rgb a, Rgb b) {
-        return std::abs(a.r - b.r) <= 2 && std::abs(a.g - b.g) <= 2 && std::abs(a.b - b.b) <= 2;
-    };
     EXPECT_PRED2(near, png.at(lamp_x, 960), graded) << "inside the inner radius the wall shows, graded";
     EXPECT_PRED2(near, png.at(lamp_x + 300, 960), (Rgb{0, 0, 51})) << "past the outer radius";
     EXPECT_PRED2(near, png.at(540 + 400, 960), (Rgb{0, 0, 51})) << "the unlit half";
