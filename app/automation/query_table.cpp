@@ -1,3 +1,4 @@
+#include "app/automation/clock_queries.h"
 #include "app/automation/field_queries.h"
 #include "app/automation/generic_queries.h"
 #include "app/automation/query_registry.h"
@@ -10,6 +11,7 @@ const QueryRegistry& queries() {
         QueryRegistry r;
         add_generic_queries(r);
         add_field_queries(r);
+        add_clock_queries(r);
         return r;
     }();
     return registry;

@@ -165,4 +165,15 @@ MapProperties JsonFields::properties() const {
     return out;
 }
 
+Json parse_editor_object(std::string_view text, TiledProblems& problems) {
+    Json parsed = Json::parse(text, nullptr, false);
+    if (parsed.is_discarded()) {
+        problems.add("", "is not valid JSON (cut short or damaged)");
+    } else if (!parsed.is_object()) {
+        problems.add("", "should hold a JSON object, not " + json_kind(parsed));
+        return Json(Json::value_t::discarded);
+    }
+    return parsed;
+}
+
 }  // namespace gb

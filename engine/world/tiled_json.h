@@ -32,6 +32,10 @@ public:
     // The field when it is an array (or an object); null otherwise.
     const Json* array(std::string_view key, Need need) const;
     bool has(std::string_view key) const { return object_.contains(key); }
+    bool has_string(std::string_view key) const {
+        const auto found = object_.find(key);
+        return found != object_.end() && found->is_string();
+    }
 
     // The "properties" array of the editor, if any.
     MapProperties properties() const;
@@ -50,6 +54,10 @@ private:
 };
 
 std::optional<uint32_t> tile_cell_value(const Json& value);
+
+// The JSON object a file of the editor holds; discarded (with the problem recorded) when the text
+// is no JSON or holds something else.
+Json parse_editor_object(std::string_view text, TiledProblems& problems);
 
 // "the kind" of a JSON value, for messages.
 std::string json_kind(const Json& value);

@@ -3,6 +3,7 @@
 #include <string>
 #include <tuple>
 
+#include "engine/world/tile_data_decoder.h"
 #include "engine/world/tiled_readers.h"
 
 namespace gb {
@@ -13,37 +14,6 @@ constexpr size_t kMaxShapePoints = 4096;
 
 std::string in_quotes(std::string_view name) {
     return join({"'", name, "'"});
-}
-
-// "1,0,\n2" into cell values; false (with a problem) on anything but numbers and separators.
-bool parse_csv(std::string_view text, std::vector<uint32_t>& cells, const JsonFields& fields) {
-    size_t at = 0;
-    while (at < text.size()) {
-        while (at < text.size() &&
-               (text[at] == ' ' || text[at] == '\n' || text[at] == '\r' || text[at] == '\t'))
-            ++at;
-        if (at == text.size()) break;
-        uint64_t value = 0;
-        const char* begin = text.data() + at;
-        auto [end, error] = std::from_chars(begin, text.data() + text.size(), value);
-        if (error != std::errc{} || value > 0xffffffffu) {
-            fields.problem("CSV data has something other than a tile id at character " + std::to_string(at));
-            return false;
-        }
-        cells.push_back(static_cast<uint32_t>(value));
-        at = static_cast<size_t>(end - text.data());
-        while (at < text.size() &&
-               (text[at] == ' ' || text[at] == '\n' || text[at] == '\r' || text[at] == '\t'))
-            ++at;
-        if (at < text.size()) {
-            if (text[at] != ',') {
-                fields.problem("CSV data has '" + std::string(1, text[at]) + "' where a comma belongs");
-                return false;
-            }
-            ++at;
-        }
-    }
-    return true;
 }
 
 bool read_cell_array(const Json& data, std::vector<uint32_t>& cells, const JsonFields& fields) {
@@ -57,6 +27,38 @@ bool read_cell_array(const Json& data, std::vector<uint32_t>& cells, const JsonF
         cells.push_back(*cell);
     }
     return true;
+}
+
+// The layer formats the editor offers: CSV (an array of ids in its JSON), and Base64, plain or
+// zlib- or gzip-compressed.
+bool read_cells(const JsonFields& fields, const std::string& encoding, const std::string& compression,
+                size_t expected, std::vector<uint32_t>& cells) {
+    if (encoding == "base64") {
+        const auto text = fields.string("data", Need::Required);
+        if (!text) return false;
+        TileDataDecoding decoded = decode_tile_data(*text, compression, expected);
+        if (!decoded.problem.empty()) {
+            fields.problem(decoded.problem);
+            return false;
+        }
+        cells = std::move(decoded.cells);
+        return true;
+    }
+    if (!encoding.empty() && encoding != "csv") {
+        fields.problem("has the unknown encoding '" + encoding +
+                       "'; choose CSV or Base64 as the layer format");
+        return false;
+    }
+    if (!compression.empty()) {
+        fields.problem("is compressed with '" + compression + "' but not Base64-encoded");
+        return false;
+    }
+    if (fields.has_string("data")) {
+        fields.problem("holds its CSV data as text; the editor writes an array of tile ids");
+        return false;
+    }
+    const Json* data = fields.array("data", Need::Required);
+    return data && read_cell_array(*data, cells, fields);
 }
 
 void read_tile_data(const JsonFields& fields, TiledLayer& layer) {
@@ -73,20 +75,9 @@ void read_tile_data(const JsonFields& fields, TiledLayer& layer) {
         fields.problem("has more than " + std::to_string(kMaxMapCells) + " cells");
         return;
     }
-    if (!compression.empty() || (!encoding.empty() && encoding != "csv")) {
-        fields.problem("is stored as " + (compression.empty() ? encoding : compression) +
-                       "; save the map with the CSV or plain array layer format");
-        return;
-    }
-    std::vector<uint32_t> cells;
-    if (encoding == "csv") {
-        const auto text = fields.string("data", Need::Required);
-        if (!text || !parse_csv(*text, cells, fields)) return;
-    } else {
-        const Json* data = fields.array("data", Need::Required);
-        if (!data || !read_cell_array(*data, cells, fields)) return;
-    }
     const size_t expected = static_cast<size_t>(*width) * static_cast<size_t>(*height);
+    std::vector<uint32_t> cells;
+    if (!read_cells(fields, encoding, compression, expected, cells)) return;
     if (cells.size() != expected) {
         fields.problem("has " + std::to_string(cells.size()) + " cells of data, but " +
                        std::to_string(*width) + " x " + std::to_string(*height) + " = " +

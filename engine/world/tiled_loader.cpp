@@ -10,18 +10,6 @@ namespace {
 
 constexpr int kMaxReportedCells = 8;
 
-std::optional<std::string> read_bounded(const std::filesystem::path& file) {
-    std::error_code failure;
-    const auto size = std::filesystem::file_size(file, failure);
-    if (failure || size > kMaxMapFileBytes) return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string bytes(static_cast<size_t>(size), '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(size));
-    if (!in) return std::nullopt;
-    return bytes;
-}
-
 void read_tilesets(const JsonFields& fields, TiledMap& map, const TilesetReader& read) {
     const Json* list = fields.array("tilesets", Need::Optional);
     if (!list) return;
@@ -91,16 +79,24 @@ void read_map(const JsonFields& fields, TiledMap& map, const TilesetReader& read
 
 }  // namespace
 
+std::optional<std::string> read_editor_file(const std::filesystem::path& file) {
+    std::error_code failure;
+    const auto size = std::filesystem::file_size(file, failure);
+    if (failure || size > kMaxMapFileBytes) return std::nullopt;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string bytes(static_cast<size_t>(size), '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(size));
+    if (!in) return std::nullopt;
+    return bytes;
+}
+
 MapLoadResult parse_tiled_map(std::string_view json, const std::string& file,
                               const TilesetReader& read_tileset) {
     MapLoadResult result;
     TiledProblems problems(file);
-    const Json parsed = Json::parse(json, nullptr, false);
-    if (parsed.is_discarded()) {
-        problems.add("", "is not valid JSON (cut short or damaged)");
-    } else if (!parsed.is_object()) {
-        problems.add("", "should hold a JSON object, not " + json_kind(parsed));
-    } else {
+    const Json parsed = parse_editor_object(json, problems);
+    if (!parsed.is_discarded()) {
         TiledMap map;
         map.file = file;
         read_map(JsonFields(parsed, "", problems), map, read_tileset, result.warnings);
@@ -112,7 +108,7 @@ MapLoadResult parse_tiled_map(std::string_view json, const std::string& file,
 }
 
 MapLoadResult load_tiled_map(const std::filesystem::path& file) {
-    const std::optional<std::string> bytes = read_bounded(file);
+    const std::optional<std::string> bytes = read_editor_file(file);
     if (!bytes) {
         MapLoadResult result;
         result.errors.push_back(file.string() + ": cannot be read (missing, unreadable or larger than " +
@@ -124,7 +120,7 @@ MapLoadResult load_tiled_map(const std::filesystem::path& file) {
                            [&folder](const std::string& source) -> std::optional<std::string> {
                                if (source.empty() || std::filesystem::path(source).is_absolute())
                                    return std::nullopt;
-                               return read_bounded(folder / source);
+                               return read_editor_file(folder / source);
                            });
 }
 

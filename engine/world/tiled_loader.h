@@ -1,8 +1,9 @@
 #pragma once
 // Reads maps saved by the map editor in its JSON format (.tmj or .json): orthogonal, finite maps
-// with tile layers (array or CSV data), object layers (rectangles, ellipses, points, polygons,
-// polylines, tile objects), group layers (flattened), custom properties, and tilesets embedded
-// or in their own JSON file (.tsj). Each tile names its sprite in a "sprite" property.
+// with tile layers (CSV as an array of ids, or Base64, plain or zlib- or gzip-compressed),
+// object layers (rectangles, ellipses, points, polygons, polylines, tile objects), group layers
+// (flattened), custom properties, and tilesets embedded or in their own JSON file (.tsj). Each
+// tile names its sprite in a "sprite" property.
 //
 // A file with any problem gives no map, only the list of problems, each naming the file and the
 // place; nothing in a file, however broken, makes the reader throw or read out of bounds.
@@ -33,6 +34,9 @@ inline constexpr int kMaxMapCells = 1 << 22;
 inline constexpr int kMaxTileSize = 1024;
 inline constexpr int kMaxTilesetTiles = 1 << 20;
 inline constexpr size_t kMaxMapFileBytes = size_t{64} << 20;
+
+// The bytes of one of the editor's files; nothing when missing, unreadable or past kMaxMapFileBytes.
+std::optional<std::string> read_editor_file(const std::filesystem::path& file);
 
 MapLoadResult parse_tiled_map(std::string_view json, const std::string& file,
                               const TilesetReader& read_tileset);

@@ -37,6 +37,10 @@ struct TiledTileset {
     int tile_width = 0;
     int tile_height = 0;
     int tile_count = 0;
+    // The tile sheet the editor shows, relative to the tileset's file, in a grid of `columns`;
+    // the game draws the sprites the tiles name instead.
+    std::string image;
+    int columns = 0;
     std::vector<TiledTile> tiles;  // the tiles that carry a sprite, by ascending id
     MapProperties properties;
 

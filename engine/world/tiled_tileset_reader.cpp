@@ -46,6 +46,8 @@ bool read_tileset_body(const JsonFields& fields, TiledTileset& tileset) {
     const auto width = fields.integer("tilewidth", Need::Required, 1, kMaxTileSize);
     const auto height = fields.integer("tileheight", Need::Required, 1, kMaxTileSize);
     const auto count = fields.integer("tilecount", Need::Required, 0, kMaxTilesetTiles);
+    tileset.image = fields.string("image", Need::Optional).value_or("");
+    tileset.columns = fields.integer("columns", Need::Optional, 0, kMaxTilesetTiles).value_or(0);
     tileset.properties = fields.properties();
     if (!width || !height || !count) return false;
     tileset.tile_width = *width;

@@ -21,7 +21,8 @@ void FishShadowAreaSenser::Start() {
 }
 
 bool FishShadowAreaSenser::Reports(const gb::Collider2D& other) const {
-    if (m_idx < 0 || !m_FishMakerManager || other.tag() != PLAYER_TAG) return false;
+    if (m_idx < 0 || !m_FishMakerManager) return false;
+    if (other.tag() != PLAYER_TAG && other.tag() != SHIP_TAG) return false;
     return !(m_IsCaptenShip && m_IsCaptenShip());
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// A fishing area's trigger: tells the spawner when the player steps in or out, so the area's
-// shadow shows only while the player is near; entering also makes the area's golden-frog
-// index the current one.
+// A fishing area's trigger: tells the spawner when the hero, walking or sailing, comes in or
+// out, so the area's shadow shows only while he is near; entering also makes the area's
+// golden-frog index the current one.
 #include <cstdint>
 #include <functional>
 
@@ -14,6 +14,7 @@ class FishMakerManager;
 class FishShadowAreaSenser : public gb::Component {
 public:
     static constexpr const char* PLAYER_TAG = "Player";
+    static constexpr const char* SHIP_TAG = "Ship";  // the hero while sailing
     static constexpr int32_t NO_GOLDFROG = -1;
 
     FishShadowAreaSenser() : Component("FishShadowAreaSenser") {}

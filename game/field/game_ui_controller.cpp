@@ -106,10 +106,10 @@ void GameUiController::OnSave() {
     Invoke("OnSave", Common::SAVE_TIME_INTERVAL);
 }
 
-void GameUiController::PUB_UPDMoveMap(EN_ISLANDNUM move, [[maybe_unused]] bool FlagNameShow) {
+void GameUiController::PUB_UPDMoveMap(EN_ISLANDNUM move, bool FlagNameShow) {
     Common::Set_SlotInt(Common::KEY_STORY_OLDMAP, static_cast<int32_t>(move));
     m_KEY_STORY_OLDMAP = move;
-    // With FlagNameShow the island name banner shows `move` (PUB_IslandShow), once it is in the scene.
+    if (FlagNameShow) CallLink(m_StageNameView, "PUB_IslandShow", static_cast<int>(move));
 }
 
 EN_ISLANDNUM GameUiController::PUB_GetKEY_STORY_OLDMAP() {

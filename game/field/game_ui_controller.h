@@ -255,7 +255,7 @@ public:
     MainConfigWindow* m_ConfigWindow = nullptr;
     // Components that join the scene later, reached through their named methods.
     gb::Component* m_ShortMessage = nullptr;   // the short notice: PUB_ShowMessage(id)
-    gb::Component* m_StageNameView = nullptr;  // the island name banner: PUB_ClearAreaidx
+    gb::Component* m_StageNameView = nullptr;  // the island name banner: PUB_IslandShow, PUB_ClearAreaidx
 
     // Fishing (game_ui_fishing.cpp, game_ui_catch_result.cpp): one button casts, strikes and
     // reels in; a landed fish is shown, counted and cut into materials.

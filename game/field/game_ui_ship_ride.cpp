@@ -52,12 +52,21 @@ void GameUiController::BTN_MV_ShioRide(bool NoChangePos) {
     RideCaption();
 }
 
+// Only the flag set here is cleared afterwards: a ride point the hero still stands on stays armed.
 void GameUiController::PUB_DO_BTN_MV_ShioRide(bool RideType) {
-    m_RideOn = RideType;
-    m_RideOff = !RideType;
-    BTN_MV_ShioRide(true);
+    if (RideType) {
+        m_RideOn = true;
+        BTN_MV_ShioRide(true);
+        m_RideOn = false;
+        return;
+    }
+    // A forced landing never boards, whatever point the hero stands on.
+    const bool ride_on = m_RideOn;
     m_RideOn = false;
+    m_RideOff = true;
+    BTN_MV_ShioRide(true);
     m_RideOff = false;
+    m_RideOn = ride_on;
 }
 
 void GameUiController::PUB_ShipUpdate(int32_t idx) {

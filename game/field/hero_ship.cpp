@@ -6,6 +6,7 @@
 #include "engine/engine.h"
 #include "engine/ui/joystick.h"
 #include "game/field/main_player_controller.h"
+#include "game/field/game_ui_controller.h"
 #include "game/foundation/common.h"
 
 namespace gb::game {
@@ -46,14 +47,16 @@ void MainPlayerController::PUB_SetShipKey(int key) {
 
 void MainPlayerController::PUB_ShipMode(bool mode, gb::Vec3 pos, EN_ISLANDNUM eN_ISLANDNUM,
                                         bool NoChangePos) {
-    (void)eN_ISLANDNUM;
     if (!mode) {
         m_Mode = EN_PRM_MODE::MOVE;
         SetSailing(false);
         if (!NoChangePos) {
             m_Waite = true;
             engine().tweens().move(object(), pos, LAND_MOVE_TIME).on_complete([this] { m_Waite = false; });
+            // The spawner stocks the stage the hero lands on.
+            if (m_GameUiController != nullptr) m_GameUiController->PUB_UPDMoveMap(eN_ISLANDNUM, true);
         }
+        ShowMenuButton(true);
         return;
     }
     m_Mode = EN_PRM_MODE::SHIP;
@@ -62,6 +65,7 @@ void MainPlayerController::PUB_ShipMode(bool mode, gb::Vec3 pos, EN_ISLANDNUM eN
     SetAnimBool("Move", false);
     if (NoChangePos) {
         SetSailing(true);
+        ShowMenuButton(false);
         ShowJoystick(true);
         return;
     }
@@ -72,6 +76,7 @@ void MainPlayerController::BoardAt(gb::Vec3 pos) {
     if (m_ShipBody == nullptr || m_WalkBody == nullptr) {
         object().set_position(pos);
         SetSailing(true);
+        ShowMenuButton(false);
         ShowJoystick(true);
         return;
     }
@@ -85,6 +90,7 @@ void MainPlayerController::BoardAt(gb::Vec3 pos) {
             m_ShipBody->set_local_position({});
             m_WalkBody->set_local_position({});
             SetSailing(true);
+            ShowMenuButton(false);
             ShowJoystick(true);
         });
     });
@@ -98,6 +104,11 @@ void MainPlayerController::SetSailing(bool sailing) {
                                : LAND_LAYER);
     object().set_tag(sailing ? "Ship" : "Player");
     FaceTo(CHARA_SCALE);
+}
+
+// The menu stays shut while sailing.
+void MainPlayerController::ShowMenuButton(bool usable) {
+    if (m_GameUiController != nullptr) m_GameUiController->PUB_ControlRadyBtn(usable);
 }
 
 void MainPlayerController::ShowJoystick(bool show) {

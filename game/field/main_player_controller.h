@@ -145,6 +145,7 @@ private:
     void OnUkiBack();
     void BoardAt(gb::Vec3 pos);
     void SetSailing(bool sailing);
+    void ShowMenuButton(bool usable);
     void ShowJoystick(bool show);
 
     gb::Rigidbody2D* m_Rigidbody = nullptr;

@@ -20,14 +20,18 @@
 #include "game/field/sea_area_builder.h"
 #include "game/foundation/localize.h"
 #include "game/scenes/catch_display.h"
+#include "game/scenes/day_night.h"
 #include "game/scenes/field_hud.h"
 #include "game/scenes/island_map.h"
+#include "game/scenes/map_window_scene.h"
 #include "game/scenes/menu_windows.h"
 #include "game/scenes/scene_audio.h"
 #include "game/scenes/scene_layout.h"
 #include "game/scenes/scene_store_binding.h"
+#include "game/scenes/stage_name_banner.h"
 #include "game/title/load_manager.h"
 #include "game/title/sprite_mng.h"
+#include "game/world/disp_change_manager.h"
 
 namespace gb::game {
 namespace {
@@ -56,17 +60,23 @@ public:
         main_camera.set_ortho_size(CAMERA_ORTHO_SIZE);
         SeparateFieldSolidLayers(engine_.physics());
         KeepFishWaterApart(engine_.physics());
-        gb::Object* island = BuildIslandMap(engine_, FIRST_ISLAND_MAP, camera);
+        gb::Object* island = BuildWorldMaps(engine_, WORLD_FILE, camera);
         gb::Object& field = BuildField();
         MainPlayerController& hero = BuildHeroOnIsland(island, camera, audio);
         GameUiController& ui = BuildFieldHud(engine_, layout_, systems, field, audio);
+        BuildStageNameView(engine_, layout_, field, ui);
         ui.m_Player = &hero;
         ui.m_FloatingJoystick = joystick_;
         BuildMenuWindows(engine_, ui, hero, audio);
         ui.m_MainCamera = &main_camera;
         BuildCatchDisplay(engine_, layout_, field, ui, hero);
         BuildFishing(island, ui, hero);
+        DispChangeManager& clock = BuildDayNight(engine_, layout_, systems, field, hero.object(), audio);
+        BuildMapWindow(engine_, layout_, field, ui);
+        // Golden frogs come out only at night.
+        if (ui.m_FishMakerManager) ui.m_FishMakerManager->m_IsNight = [&clock] { return clock.m_FlagNIGHT; };
         ui.m_LoadManager = &BuildCovers(systems);
+        clock.m_LoadManager = ui.m_LoadManager;
     }
 
 private:

@@ -1,5 +1,5 @@
 #pragma once
-// The island the field stands on, built from its map file into scene objects.
+// The stages of the world, built from the maps the world file places into one world space.
 #include <string_view>
 
 namespace gb {
@@ -9,13 +9,14 @@ class Object;
 
 namespace gb::game {
 
-inline constexpr std::string_view FIRST_ISLAND_MAP = "maps/FIRSTISLAND.tmj";
+inline constexpr std::string_view WORLD_FILE = "maps/islands.world";
 // The map's point where a new game puts the hero.
 inline constexpr std::string_view PLAYER_START = "PlayerStart";
 
-// Builds the map of `relative_path` (in the content folder) and puts the camera over its
-// PlayerStart. A map that cannot be read is reported line by line and leaves the field
-// without an island; the scene still builds. Returns the map's root, or null.
-gb::Object* BuildIslandMap(gb::Engine& engine, std::string_view relative_path, gb::Object& camera);
+// Builds every map that `world_file` (in the content folder) lists, each at its own offset with
+// the first map's bottom-left corner at the origin, and puts the camera over the first map's
+// PlayerStart. A world or map that cannot be read is reported line by line and left out; the
+// scene still builds. Returns the first map's root (the first island), or null.
+gb::Object* BuildWorldMaps(gb::Engine& engine, std::string_view world_file, gb::Object& camera);
 
 }  // namespace gb::game

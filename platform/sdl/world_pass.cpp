@@ -314,21 +314,26 @@ void SceneRenderer::draw_light_map(const Camera& camera, const PixelRect& area, 
     batch.count_other_call();
 }
 
+// Each look is two fills of the world's area, drawn with the renderer's own blend modes: the
+// software renderer used for screenshots blends plain fills, where it copies textured geometry.
 void SceneRenderer::draw_looks(const PixelRect& area, GeometryBatch& batch,
                                const std::vector<ColorLook*>& looks) {
-    const PixelSpace space{area};
-    const float x0 = static_cast<float>(area.x);
-    const float y0 = static_cast<float>(area.y);
-    const float x1 = static_cast<float>(area.x + area.width);
-    const float y1 = static_cast<float>(area.y + area.height);
-    const std::array<SDL_FPoint, 4> corners{{{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}};
+    if (looks.empty()) return;
+    batch.flush();
+    const SDL_Rect rect{area.x, area.y, area.width, area.height};
     for (const ColorLook* look : looks) {
-        const Color m = look->multiply();
-        batch.use(glyph_texture_, SDL_BLENDMODE_MOD, space.whole());
-        batch.add(solid_quad(corners, to_sdl(Color{m.r, m.g, m.b, 1.0f})));
-        batch.use(glyph_texture_, SDL_BLENDMODE_ADD, space.whole());
-        batch.add(solid_quad(corners, to_sdl(look->add())));
+        const SDL_Color m = to_sdl(look->multiply());
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_MOD);
+        SDL_SetRenderDrawColor(renderer_, m.r, m.g, m.b, 255);
+        SDL_RenderFillRect(renderer_, &rect);
+        const SDL_Color a = to_sdl(look->add());
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_ADD);
+        SDL_SetRenderDrawColor(renderer_, a.r, a.g, a.b, a.a);
+        SDL_RenderFillRect(renderer_, &rect);
+        batch.count_other_call();
+        batch.count_other_call();
     }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
 }
 
 }  // namespace gb::sdl

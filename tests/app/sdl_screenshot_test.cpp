@@ -9,6 +9,7 @@
 
 #include "engine/camera/camera.h"
 #include "engine/engine.h"
+#include "engine/render/color_look.h"
 #include "engine/render/light_2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
@@ -129,6 +130,11 @@ TEST_F(SdlScreenshot, UiImagesLandAtTheirCanvasPlaceWithTheirPicturesTintsAndFil
     EXPECT_EQ(png.at(640, 880), kBlack);
 }
 
+// Within rounding of a blend.
+bool near(Rgb a, Rgb b) {
+    return std::abs(a.r - b.r) <= 2 && std::abs(a.g - b.g) <= 2 && std::abs(a.b - b.b) <= 2;
+}
+
 TEST_F(SdlScreenshot, WorldSpritesFollowTheMainCameraMirrorAndAreLitByTheGlobalLight) {
     engine.build_scene("Fixture", [&](Engine& e) {
         Object& eye = e.create_object("Main Camera");
@@ -148,12 +154,37 @@ TEST_F(SdlScreenshot, WorldSpritesFollowTheMainCameraMirrorAndAreLitByTheGlobalL
     const int y = 960 - 384;
     const Rgb half_blue{kBlue.r / 2, kBlue.g / 2, kBlue.b / 2};
     const Rgb half_red{kRed.r / 2, kRed.g / 2, kRed.b / 2};
-    auto near = [](Rgb a, Rgb b) {
-        return std::abs(a.r - b.r) <= 2 && std::abs(a.g - b.g) <= 2 && std::abs(a.b - b.b) <= 2;
-    };
     EXPECT_PRED2(near, png.at(x - 300, y), half_blue);
     EXPECT_PRED2(near, png.at(x + 300, y), half_red);
     EXPECT_EQ(png.at(x, y - 150), kBlack);  // above its one unit of height
+}
+
+// At night the global light is black: only a point light shows the world, full inside its inner
+// radius and nothing past its outer one; a colour look then grades what is lit.
+TEST_F(SdlScreenshot, APointLightShowsTheWorldUnderABlackGlobalLightAndALookGradesIt) {
+    engine.build_scene("Fixture", [&](Engine& e) {
+        Object& eye = e.create_object("Main Camera");
+        eye.set_tag("MainCamera");
+        eye.add_component<Camera>().set_ortho_size(5.0f);  // 192 pixels a world unit
+        Object& wall = e.create_object("Wall");
+        wall.set_local_scale({80.0f, 80.0f, 1.0f});  // 8 x 2 art pixels of 1/16 unit: 40 x 10 units
+        wall.add_component<SpriteRenderer>("test/marks/split");
+        e.create_object("Night")
+            .add_component<Light2D>(LightKind::Global)
+            .set_color({0.0f, 0.0f, 0.0f, 1.0f});
+        Object& lamp = e.create_object("Lamp");
+        lamp.set_position({-2.0f, 0.0f, 0.0f});
+        lamp.add_component<Light2D>(LightKind::Point).set_radii(0.5f, 1.0f);
+        e.create_object("Grade").add_component<ColorLook>(Color{1.0f, 0.5f, 0.5f, 1.0f},
+                                                          Color{0.0f, 0.0f, 0.2f, 1.0f});
+    });
+    const Png png = shoot();
+    ASSERT_TRUE(png.loaded());
+    const int lamp_x = 540 - 2 * 192;
+    const Rgb graded{kRed.r, kRed.g / 2, kRed.b / 2 + 51};
+    EXPECT_PRED2(near, png.at(lamp_x, 960), graded) << "inside the inner radius the wall shows, graded";
+    EXPECT_PRED2(near, png.at(lamp_x + 300, 960), (Rgb{0, 0, 51})) << "past the outer radius";
+    EXPECT_PRED2(near, png.at(540 + 400, 960), (Rgb{0, 0, 51})) << "the unlit half";
 }
 
 // Tile layers draw their cells (mirrored as the cell says) under the sprites of the same order.

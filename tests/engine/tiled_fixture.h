@@ -1,6 +1,7 @@
 #pragma once
 // A small, valid map in the editor's JSON format for loader and builder tests: 3 x 2 tiles of
-// 16 pixels, two tiles with sprites, a tile layer, a hidden collision layer and an object layer.
+// 16 pixels, two tiles with sprites, a tile layer, a hidden collision layer (stored as Base64)
+// and an object layer.
 #include <nlohmann/json.hpp>
 
 #include <string>
@@ -30,7 +31,7 @@ inline nlohmann::json tiny_map() {
             {"id": 1, "name": "Ground", "type": "tilelayer", "width": 3, "height": 2, "visible": true,
              "opacity": 0.5, "data": [1, 2, 0, 2147483649, 2, 1]},
             {"id": 2, "name": "Walls", "type": "tilelayer", "width": 3, "height": 2, "visible": false,
-             "encoding": "csv", "data": "0,0,1,\n0,0,1",
+             "encoding": "base64", "compression": "", "data": "AAAAAAAAAAABAAAAAAAAAAAAAAABAAAA",
              "properties": [{"name": "collision_layer", "type": "int", "value": 3}]},
             {"id": 3, "name": "Marks", "type": "objectgroup",
              "properties": [{"name": "collision_layer", "type": "int", "value": 4},

@@ -28,6 +28,40 @@ json& layer(json& map, const char* name) {
     throw std::runtime_error("no layer in the fixture");
 }
 
+// The Walls layer stored in a compressed layer format.
+void Packed(json& map, const char* compression, const char* data) {
+    layer(map, "Walls")["compression"] = compression;
+    layer(map, "Walls")["data"] = data;
+}
+
+// Each layer format the editor offers holds the same Walls cells.
+TEST(TiledLoader, EveryLayerFormatOfTheEditorReadsTheSameCells) {
+    struct Format {
+        const char* name;
+        json encoding, compression, data;
+    };
+    const Format formats[] = {
+        {"CSV", nullptr, nullptr, json::array({0, 0, 1, 0, 0, 1})},
+        {"CSV named", "csv", nullptr, json::array({0, 0, 1, 0, 0, 1})},
+        {"Base64", "base64", "", "AAAAAAAAAAABAAAAAAAAAAAAAAABAAAA"},
+        {"Base64 zlib", "base64", "zlib", "eJxjYIAARgYEALEBACwAAw=="},
+        {"Base64 gzip", "base64", "gzip", "H4sIAAAAAAACA2NggABGBgQAsQHUPBW1GAAAAA=="},
+    };
+    for (const Format& format : formats) {
+        json map = tiny_map();
+        json& walls = layer(map, "Walls");
+        walls.erase("encoding");
+        walls.erase("compression");
+        if (!format.encoding.is_null()) walls["encoding"] = format.encoding;
+        if (!format.compression.is_null()) walls["compression"] = format.compression;
+        walls["data"] = format.data;
+        const MapLoadResult result = load_tiny(map);
+        ASSERT_TRUE(result.ok()) << format.name << ": " << joined(result.errors);
+        EXPECT_EQ(result.map->layer("Walls")->cells, (std::vector<uint32_t>{0, 0, 1, 0, 0, 1}))
+            << format.name;
+    }
+}
+
 TEST(TiledLoader, TheTinyMapReadsWithItsTilesObjectsPropertiesAndExternalTileset) {
     const MapLoadResult result = load_tiny(tiny_map());
     ASSERT_TRUE(result.ok()) << joined(result.errors);
@@ -54,7 +88,7 @@ TEST(TiledLoader, TheTinyMapReadsWithItsTilesObjectsPropertiesAndExternalTileset
 
     const TiledLayer& walls = *map.layer("Walls");
     EXPECT_FALSE(walls.visible);
-    EXPECT_EQ(walls.cells, (std::vector<uint32_t>{0, 0, 1, 0, 0, 1})) << "CSV data";
+    EXPECT_EQ(walls.cells, (std::vector<uint32_t>{0, 0, 1, 0, 0, 1})) << "Base64 data";
     EXPECT_EQ(walls.properties.get_int("collision_layer"), 3);
 
     const TiledObject& pool = *map.object("Pool");
@@ -134,21 +168,40 @@ TEST(TiledLoader, DamagedMapsGiveNoMapAndSayWhatIsWrongWhere) {
              m["layers"][0]["data"] = {1, 2, 0, 1, 2};
          },
          "has 5 cells of data, but 3 x 2 = 6 are needed"},
-        {"too many CSV cells", [](json& m) { layer(m, "Walls")["data"] = "0,0,1,0,0,1,1"; }, "has 7 cells"},
-        {"CSV with words", [](json& m) { layer(m, "Walls")["data"] = "0,0,1,0,zero,1"; },
-         "something other than a tile id"},
-        {"CSV without commas", [](json& m) { layer(m, "Walls")["data"] = "0 0 1 0 0 1"; },
-         "where a comma belongs"},
-        {"CSV data as a list", [](json& m) { layer(m, "Walls")["data"] = json::array(); },
+        {"CSV as text, not the editor's array",
+         [](json& m) {
+             m["layers"][0]["encoding"] = "csv";
+             m["layers"][0]["data"] = "1,2,0,1,2,1";
+         },
+         "holds its CSV data as text; the editor writes an array of tile ids"},
+        {"Base64 data as a list", [](json& m) { layer(m, "Walls")["data"] = json::array(); },
          "'data' should be a string"},
+        {"Base64 with a foreign character", [](json& m) { layer(m, "Walls")["data"] = "AAAA*AAA"; },
+         "not Base64 at character 4"},
+        {"Base64 one cell short", [](json& m) { layer(m, "Walls")["data"] = "AAAAAAAAAAABAAAAAAAAAAAAAAA="; },
+         "holds 20 bytes of tile data, but 6 cells need 24"},
+        {"zlib stream cut short", [](json& m) { Packed(m, "zlib", "eJxjYIAARgYEAA=="); },
+         "zlib data is damaged"},
+        {"zlib unpacking past the layer", [](json& m) { Packed(m, "zlib", "eJxjYIAARgYEYIRiAAA8AAQ="); },
+         "zlib data unpacks to more than the layer's 24 bytes"},
+        {"gzip failing its checksum",
+         [](json& m) { Packed(m, "gzip", "H4sIAAAAAAACA2NggABGBgQAsQHUPOq1GAAAAA=="); },
+         "gzip data is damaged"},
+        {"gzip data labelled zlib",
+         [](json& m) { Packed(m, "zlib", "H4sIAAAAAAACA2NggABGBgQAsQHUPBW1GAAAAA=="); },
+         "zlib data is damaged"},
+        {"zstd, which the game does not read", [](json& m) { layer(m, "Walls")["compression"] = "zstd"; },
+         "is compressed with 'zstd', which the game does not read"},
+        {"an encoding the editor never writes", [](json& m) { layer(m, "Walls")["encoding"] = "hex"; },
+         "has the unknown encoding 'hex'"},
+        {"compressed but not Base64", [](json& m) { m["layers"][0]["compression"] = "zlib"; },
+         "is compressed with 'zlib' but not Base64-encoded"},
         {"negative cell", [](json& m) { m["layers"][0]["data"][2] = -1; },
          "data entry 2 is -1, not a tile id"},
         {"cell past 32 bits", [](json& m) { m["layers"][0]["data"][2] = 4294967296; }, "not a tile id"},
         {"tile id beyond the tileset", [](json& m) { m["layers"][0]["data"][3] = 9; },
          "layer 'Ground', cell (0, 1): tile id 9 is no tile with a sprite"},
         {"tile without a sprite", [](json& m) { m["layers"][0]["data"][0] = 3; }, "tile id 3 is no tile"},
-        {"base64 data", [](json& m) { m["layers"][0]["encoding"] = "base64"; }, "CSV or plain array"},
-        {"compressed data", [](json& m) { m["layers"][0]["compression"] = "zlib"; }, "stored as zlib"},
         {"chunks", [](json& m) { m["layers"][0]["chunks"] = json::array(); }, "stored in chunks"},
         {"opacity above one", [](json& m) { m["layers"][0]["opacity"] = 3; },
          "'opacity' should lie from 0 to 1"},

@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio_source.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/foundation/audio_manager.h"
 #include "game/foundation/fish_kinds.h"
 #include "game/foundation/localize.h"
+#include "game/field/main_player_controller.h"
 #include "game/menus/main_food_list_window.h"
 #include "tests/game/field_fixture.h"
 
@@ -41,12 +43,39 @@ TEST(FieldRide, RidePointsNeedAShipAndTurnBoardingIntoLanding) {
     EXPECT_EQ(ui.PUB_GetPlayerMode(), EN_PRM_MODE::MOVE);
     EXPECT_EQ(ui.m_ShipBtn.m_Name->text(), Localize::Get(EN_STR_KEY_UI::BTN_SHIP_ON));
 
-    // A forced boarding leaves no ride point armed behind it.
+    // A forced boarding clears only its own flag: the landing point the hero stands on stays armed.
     ui.PUB_DO_BTN_MV_ShioRide(true);
     EXPECT_EQ(ui.PUB_GetPlayerMode(), EN_PRM_MODE::SHIP);
-    EXPECT_FALSE(ui.m_RideOn || ui.m_RideOff);
+    EXPECT_FALSE(ui.m_RideOn);
+    EXPECT_TRUE(ui.m_RideOff);
     ui.PUB_ShipUpdate(GameUiController::SHIP_NUM);  // no such ship
     EXPECT_EQ(ui.PUB_GetShipKey(), 1);
+}
+
+TEST(FieldRide, LandingRecordsTheIslandAndOnlyTheWalkingHeroHasAMenu) {
+    test::FieldFixture field;
+    GameUiController& ui = field.StartAndSettle();
+    ui.PUB_ShipUpdate(1);
+    ui.PUB_DO_BTN_MV_ShioRide(true);
+    EXPECT_FALSE(ui.m_MenuBtn.m_Button->interactable()) << "no menu aboard";
+
+    ui.PUB_ShipRideActive(true, {2, 3, 0}, EN_ISLANDNUM::Cossack);
+    field.Press("GameUiController.BTN_MV_ShioRide");
+    field.engine.run_seconds(0.5);
+    EXPECT_EQ(ui.PUB_GetPlayerMode(), EN_PRM_MODE::MOVE);
+    EXPECT_EQ(field.SlotInt("KeyStoryOldMap"), static_cast<int>(EN_ISLANDNUM::Cossack));
+    EXPECT_EQ(ui.PUB_GetKEY_STORY_OLDMAP(), EN_ISLANDNUM::Cossack);
+    EXPECT_TRUE(ui.m_MenuBtn.m_Button->interactable());
+    EXPECT_EQ(ui.m_Player->object().position(), (Vec3{2, 3, 0}));
+
+    // A forced landing never boards, and leaves a boarding point the hero stands on armed.
+    ui.PUB_ShipRideActive(false, {}, EN_ISLANDNUM::NONE_SET);
+    ui.PUB_ShipRideActive(true, {5, 5, 0}, EN_ISLANDNUM::FIRSTISLAND);
+    ASSERT_TRUE(ui.m_RideOn);
+    ui.PUB_DO_BTN_MV_ShioRide(false);
+    EXPECT_EQ(ui.PUB_GetPlayerMode(), EN_PRM_MODE::MOVE);
+    EXPECT_TRUE(ui.m_RideOn);
+    EXPECT_FALSE(ui.m_RideOff);
 }
 
 TEST(FieldEquipment, IdsOutOfRangeAreRefusedAndBaitRunsOut) {

@@ -58,6 +58,15 @@ TEST(SpawnerBuilder, TheFirstIslandsAreasReportTheHeroAndNameTheirGoldenFrogArea
     EXPECT_FALSE(world.spawner->PUB_GetShadow(1, false)->object().active_self());
     e.run_seconds(40.0);
     EXPECT_TRUE(world.spawner->PUB_GetShadow(1, false)->object().active_self());
+
+    // Aboard his ship the hero is reported too: sailing out hides the shadow, sailing back shows it.
+    hero->set_tag("Ship");
+    hero->set_position({-50.0f, -50.0f, 0.0f});
+    e.run_seconds(FishMakerManager::SHADOWOFF + 0.1);
+    EXPECT_FALSE(world.spawner->PUB_GetShadow(1, false)->object().active_self()) << "the ship left";
+    hero->set_position(sub2->position());
+    e.run_seconds(0.1);
+    EXPECT_TRUE(world.spawner->PUB_GetShadow(1, false)->object().active_self()) << "the ship came back";
 }
 
 TEST(SpawnerBuilder, DamagedAreaDataIsReportedAndLeftOut) {

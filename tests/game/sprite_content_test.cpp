@@ -151,6 +151,13 @@ std::string read_all(const std::filesystem::path& file) {
     return bytes.str();
 }
 
+// JSON may write "/" as "\\/", as the map editor does.
+std::string without_escaped_slashes(std::string text) {
+    for (size_t at = text.find("\\/"); at != std::string::npos; at = text.find("\\/", at))
+        text.erase(at, 1);
+    return text;
+}
+
 // Every text that may name a sprite: scene layouts, controllers, maps and game code.
 std::string everything_that_names_sprites() {
     std::string all;
@@ -158,9 +165,9 @@ std::string everything_that_names_sprites() {
     for (const char* folder : {"content", "game"}) {
         for (const auto& entry : std::filesystem::recursive_directory_iterator(root / folder)) {
             const std::string ext = entry.path().extension().string();
-            if (ext == ".json" || ext == ".tmj" || ext == ".tsj" || ext == ".cpp" || ext == ".h") {
-                all += read_all(entry.path());
-            }
+            if (ext == ".cpp" || ext == ".h") all += read_all(entry.path());
+            if (ext == ".json" || ext == ".tmj" || ext == ".tsj")
+                all += without_escaped_slashes(read_all(entry.path()));
         }
     }
     return all;
