@@ -68,9 +68,14 @@ private:
         return Renamed(layout_.Label(engine_, name + "Name", &tag), "Name");
     }
 
+    // Each bar stands in a holder at rest height 0 that the menu slides off the screen and back.
+    gb::Object& Bar(const char* holder, const char* name) {
+        return layout_.Node(engine_, name, &layout_.Node(engine_, holder, &canvas_));
+    }
+
     void BuildMoveBar() {
-        gb::Object& bar = layout_.Node(engine_, "MoveModeBtns", &canvas_);
-        // The menu and map buttons open what later parts of the field provide.
+        gb::Object& bar = Bar("MoveBtnsRect", "MoveModeBtns");
+        // The menu and map buttons open the menu's windows, which bind them.
         ui_.m_MenuBtn = Button("MenuBtn", bar, "");
         ui_.m_MapBtn = Button("MapBtn", bar, "");
         ui_.m_ShipBtn = Button("ShipBtn", bar, "BTN_MV_ShioRide");
@@ -91,8 +96,9 @@ private:
     }
 
     void BuildFishBar() {
-        gb::Object& bar = layout_.Node(engine_, "FishModeBtns", &canvas_);
-        // The rod, bait and fix buttons open the equipment lists; the fishing button casts,
+        gb::Object& bar = Bar("FishBtnsRect", "FishModeBtns");
+        // The rod, bait and fix buttons open the menu's lists and the rod setting, which bind
+        // them; the fishing button casts,
         // strikes and reels in.
         ui_.m_LodBtn = Button("LodBtn", bar, "");
         ui_.m_EsaBtn = Button("EsaBtn", bar, "");
