@@ -1,6 +1,5 @@
 #include "game/scenes/field_hud.h"
 
-#include <memory>
 #include <string>
 
 #include "engine/engine.h"
@@ -10,6 +9,7 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "game/field/game_ui_controller.h"
+#include "game/scenes/indexed_click.h"
 #include "game/scenes/scene_layout.h"
 #include "game/ui_anim/ani_move_x.h"
 
@@ -166,12 +166,7 @@ private:
                                 const std::string& shown) {
         FieldBarButton b;
         b.m_Button = &layout_.ButtonNode(engine_, name, &parent);
-        std::weak_ptr<gb::Component> weak = ui_.weak_from_this();
-        b.m_Button->on_click().add(
-            [weak, method, argument] {
-                if (auto locked = weak.lock()) locked->call_method(method, argument);
-            },
-            ui_.type_name() + "." + method + "(" + shown + ")");
+        BindIndexedClick(*b.m_Button, ui_, method, argument, shown);
         b.m_Name = &layout_.Label(engine_, name + "Text", &b.m_Button->object());
         b.m_Button->object().set_active(false);
         return b;

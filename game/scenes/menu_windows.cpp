@@ -1,7 +1,6 @@
 #include "game/scenes/menu_windows.h"
 
 #include <array>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +25,7 @@
 #include "game/menus/main_lod_setting_window.h"
 #include "game/menus/main_nife_list_window.h"
 #include "game/menus/main_rady_window.h"
+#include "game/scenes/indexed_click.h"
 #include "game/scenes/scene_layout.h"
 #include "game/scenes/settings_rows.h"
 #include "game/ui_anim/multi_outline.h"
@@ -152,12 +152,7 @@ private:
     gb::Button& IndexBtn(std::string_view name, gb::Object& parent, gb::Component& target, const char* method,
                          int i) {
         gb::Button& button = layout_.ButtonNode(engine_, name, &parent);
-        std::weak_ptr<gb::Component> weak = target.weak_from_this();
-        button.on_click().add(
-            [weak, method, i] {
-                if (auto locked = weak.lock()) locked->call_method(method, i);
-            },
-            target.type_name() + "." + method + "(" + std::to_string(i) + ")");
+        BindIndexedClick(button, target, method, i);
         return button;
     }
 

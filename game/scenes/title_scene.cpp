@@ -18,6 +18,7 @@
 #include "game/foundation/audio_manager.h"
 #include "game/foundation/localize.h"
 #include "game/foundation/sound_ids.h"
+#include "game/scenes/indexed_click.h"
 #include "game/scenes/scene_audio.h"
 #include "game/scenes/scene_layout.h"
 #include "game/scenes/scene_store_binding.h"
@@ -92,12 +93,7 @@ private:
                          int i) {
         gb::Button& button = layout_.ButtonNode(engine_, name, parent);
         button.bind_click(*audio_, "BTN_Click");
-        std::weak_ptr<gb::Component> weak = target.weak_from_this();
-        button.on_click().add(
-            [weak, method, i] {
-                if (auto locked = weak.lock()) locked->call_method(method, i);
-            },
-            target.type_name() + "." + method + "(" + std::to_string(i) + ")");
+        BindIndexedClick(button, target, method, i);
         return button;
     }
 
