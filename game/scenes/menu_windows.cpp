@@ -25,6 +25,8 @@
 #include "game/menus/main_lod_setting_window.h"
 #include "game/menus/main_nife_list_window.h"
 #include "game/menus/main_rady_window.h"
+#include "game/menus/new_item_window.h"
+#include "game/menus/window_lookup.h"
 #include "game/scenes/indexed_click.h"
 #include "game/scenes/scene_layout.h"
 #include "game/scenes/settings_rows.h"
@@ -108,6 +110,7 @@ public:
         // The bag's own windows open over the hub and its close button.
         BuildTrashWindows(*ui_.m_ItemList);
         BuildImpItemWindow(*ui_.m_ItemList);
+        BuildNewItemWindow();
         BindFieldTabs();
     }
 
@@ -160,16 +163,7 @@ private:
     // does nothing. Bound as "NAME.Open", as the window's own open buttons are.
     void OpenByName(gb::Button& button, const std::string& window) {
         gb::Engine* engine = &engine_;
-        button.on_click().add(
-            [engine, window] {
-                std::vector<gb::WindowControl*> controls;
-                for (const auto& root : engine->roots())
-                    root->get_components_in_children(controls, true);
-                for (gb::WindowControl* control : controls) {
-                    if (control->window_name() == window) return control->open();
-                }
-            },
-            window + ".Open");
+        button.on_click().add([engine, window] { OpenWindow(*engine, window); }, window + ".Open");
     }
 
     template <class Part>
@@ -357,6 +351,23 @@ private:
         close.bind_click(audio_, "BTN_Back");
         window.add_close_button(close);
         bag.m_ImpItemCloseText = &Label("ImpItemCloseText", close.object());
+    }
+
+    // The notice of something new lies over every other window of the menu.
+    void BuildNewItemWindow() {
+        auto& notice = AddWindow<NewItemWindow>("NewItemWindow");
+        notice.m_UiMng = &ui_;
+        gb::WindowControl& window = Window("NewItemWindow", "NewItemWindow");
+        notice.m_Window = &window;
+        window.on_close().add_method(notice, "PUB_Close");
+        gb::Object& panel = layout_.Panel(engine_, "NewItemPanel", &window.object()).object();
+        notice.m_Mes = &Label("NewItemMes", panel);
+        notice.m_ItemImg = &layout_.Panel(engine_, "NewItemImg", &panel);
+        notice.m_Name_1 = &Label("NewItemName", panel);
+        gb::Button& close = layout_.ButtonNode(engine_, "NewItemCloseBtn", &panel);
+        close.bind_click(audio_, "BTN_Click");
+        window.add_close_button(close);
+        rady_->m_Labels.push_back({&Label("NewItemCloseText", close.object()), EN_STR_KEY_UI::BTN_CLOSE});
     }
 
     // One entry per piece of the kind: picture, name, effect, the equipped mark and outline.

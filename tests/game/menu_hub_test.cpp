@@ -10,6 +10,7 @@
 #include "engine/ui/window_control.h"
 #include "game/foundation/localize.h"
 #include "game/menus/main_rady_window.h"
+#include "game/menus/window_lookup.h"
 #include "tests/game/field_fixture.h"
 
 namespace gb::game {
@@ -26,13 +27,9 @@ protected:
     void SetUp() override { field.StartAndSettle(); }
 
     bool Open(const char* window) {
-        std::vector<WindowControl*> controls;
-        for (const auto& root : field.engine.roots())
-            root->get_components_in_children(controls, true);
-        for (WindowControl* control : controls)
-            if (control->window_name() == window) return control->is_open();
-        ADD_FAILURE() << "no window " << window;
-        return false;
+        const WindowControl* control = FindWindow(field.engine, window);
+        EXPECT_NE(control, nullptr) << "no window " << window;
+        return control && control->is_open();
     }
     std::string Title() { return field.Find("RadyTitleText").get_component<Text>()->text(); }
     float Y(const std::string& path) { return field.Find(path).rect()->anchored_position.y; }

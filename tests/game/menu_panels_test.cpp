@@ -12,6 +12,7 @@
 #include "game/foundation/localize.h"
 #include "game/menus/main_fish_list_window.h"
 #include "game/menus/main_item_list_window.h"
+#include "game/menus/window_lookup.h"
 #include "game/title/volume_meter.h"
 #include "game/ui_anim/multi_outline.h"
 #include "tests/game/field_fixture.h"
@@ -39,13 +40,9 @@ protected:
     }
     std::string TextOf(const std::string& path) { return field.Find(path).get_component<Text>()->text(); }
     bool Open(const char* window) {
-        std::vector<WindowControl*> controls;
-        for (const auto& root : field.engine.roots())
-            root->get_components_in_children(controls, true);
-        for (WindowControl* control : controls)
-            if (control->window_name() == window) return control->is_open();
-        ADD_FAILURE() << "no window " << window;
-        return false;
+        const WindowControl* control = FindWindow(field.engine, window);
+        EXPECT_NE(control, nullptr) << "no window " << window;
+        return control && control->is_open();
     }
 
     test::FieldFixture field;
