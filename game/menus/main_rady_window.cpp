@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "engine/ui/window_control.h"
 #include "game/foundation/localize.h"
@@ -62,6 +63,25 @@ void MainRadyWindow::SlideY(gb::Object* part, float y, float time) {
     engine().tweens().anchor_move_y(*part, y, time);
 }
 
+void MainRadyWindow::SlideMain(float x, std::function<void()> done) {
+    gb::Object* main = Panel(EN_PANEL_TYPE::RADY);
+    if (!main || !main->rect()) {
+        if (done) done();
+        return;
+    }
+    engine().tweens().kill(main);
+    if (m_PanelsGroup) m_PanelsGroup->set_blocks_input(false);
+    engine().tweens().anchor_move_x(*main, x, PANEL_TIME).on_complete([this, done = std::move(done)] {
+        if (m_PanelsGroup) m_PanelsGroup->set_blocks_input(true);
+        if (done) done();
+    });
+}
+
+void MainRadyWindow::PlaceMain(float x) {
+    PlaceX(Panel(EN_PANEL_TYPE::RADY), x);
+    if (m_PanelsGroup) m_PanelsGroup->set_blocks_input(true);
+}
+
 void MainRadyWindow::PlaceX(gb::Object* part, float x) {
     if (!part || !part->rect()) return;
     engine().tweens().kill(part);
@@ -82,6 +102,10 @@ void MainRadyWindow::OpenWith(gb::Object* bar, const char* close) {
 void MainRadyWindow::BTN_Rady_Open() {
     if (m_open) return;  // already open: the tab is on its way out
     ShowTitle(EN_PANEL_TYPE::RADY);
+    // Whatever a quick close left sliding, the menu opens on its main panel.
+    HideListsBut(EN_PANEL_TYPE::RADY);
+    PlaceMain(0.0f);
+    m_PanelIdx = EN_PANEL_TYPE::RADY;
     OpenWith(m_MoveBtnsRect, "BTN_Close");
     if (m_Window) m_Window->open();
     SlideIn(engine().tweens());
@@ -102,7 +126,7 @@ void MainRadyWindow::OpenList(EN_PANEL_TYPE type, const char* close) {
     HideListsBut(type);
     SetShown(Panel(type), true);
     PlaceX(Panel(type), 0.0f);
-    PlaceX(Panel(EN_PANEL_TYPE::RADY), PANEL_OUT_X);
+    PlaceMain(PANEL_OUT_X);
     RefreshList(type);
     if (m_Window) m_Window->open();
     SlideIn(engine().tweens());
@@ -120,7 +144,7 @@ void MainRadyWindow::CloseList(EN_PANEL_TYPE type) {
     if (!m_open) return;
     Shut([this, type] {
         PlaceX(Panel(type), PANEL_OUT_X);
-        PlaceX(Panel(EN_PANEL_TYPE::RADY), 0.0f);
+        PlaceMain(0.0f);
         SetShown(Panel(type), false);
     });
 }
@@ -139,7 +163,7 @@ void MainRadyWindow::BTN_PanelOpen(int32_t id) {
     gb::Object* panel = Panel(type);
     SetShown(panel, true);
     SlideX(panel, 0.0f, PANEL_TIME);
-    SlideX(Panel(EN_PANEL_TYPE::RADY), MAIN_OUT_X, PANEL_TIME);
+    SlideMain(MAIN_OUT_X, {});
     RefreshList(type);
 }
 
@@ -182,17 +206,10 @@ void MainRadyWindow::BTN_Close() {
     if (!m_open) return;
     if (m_PanelIdx != EN_PANEL_TYPE::RADY) {
         const EN_PANEL_TYPE shown = m_PanelIdx;
-        // Back on the main panel at once, so a menu button tapped during the slide acts.
         m_PanelIdx = EN_PANEL_TYPE::RADY;
         ShowTitle(EN_PANEL_TYPE::RADY);
         SlideX(Panel(shown), PANEL_OUT_X, PANEL_TIME);
-        gb::Object* main = Panel(EN_PANEL_TYPE::RADY);
-        if (!main || !main->rect()) {
-            SetShown(Panel(shown), false);
-            return;
-        }
-        engine().tweens().kill(main);
-        engine().tweens().anchor_move_x(*main, 0.0f, PANEL_TIME).on_complete([this, shown] {
+        SlideMain(0.0f, [this, shown] {
             if (m_PanelIdx != shown) SetShown(Panel(shown), false);
         });
         return;

@@ -6,6 +6,7 @@
 // away and the one close button stands in their place.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -15,6 +16,7 @@
 
 namespace gb {
 class Button;
+class CanvasGroup;
 class Object;
 class Text;
 class WindowControl;
@@ -81,6 +83,9 @@ public:
     gb::Object* m_FishBtnsRect = nullptr;
     gb::Object* m_CloseBtnRect = nullptr;
     gb::Button* m_CloseBtn = nullptr;
+    // A list slides a panel's width in a fifth of a second, so a tap on it would lose its
+    // release to the motion: the panels take no taps while a list slides.
+    gb::CanvasGroup* m_PanelsGroup = nullptr;
     gb::WindowControl* m_Window = nullptr;
     MainFishListWindow* m_FishListWind = nullptr;
     MainItemListWindow* m_ItemListWind = nullptr;
@@ -107,7 +112,11 @@ private:
     void RefreshList(EN_PANEL_TYPE type);
     void SlideX(gb::Object* part, float x, float time);
     void SlideY(gb::Object* part, float y, float time);
+    // The main panel to `x`; the panels take taps again, and `done` runs, when it arrives.
+    void SlideMain(float x, std::function<void()> done);
     void PlaceX(gb::Object* part, float x);
+    // Puts the main panel at `x` at once, taking taps.
+    void PlaceMain(float x);
     void HideListsBut(EN_PANEL_TYPE shown);
 };
 

@@ -7,6 +7,7 @@
 
 #include "engine/engine.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
@@ -200,6 +201,7 @@ private:
         rady.m_TitleText = &Label("RadyTitleText", header);
         gb::Object& panels = layout_.Node(engine_, "RadyPanels", &window.object());
         rady.m_MainPanel = &panels;
+        rady.m_PanelsGroup = &panels.add_component<gb::CanvasGroup>();
         for (const char* name : PANEL_NAMES)
             rady.m_SubPanels.push_back(&layout_.Panel(engine_, name, &panels).object());
         BuildMenuButtons(rady, *rady.m_SubPanels[0]);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "engine/ui/window_control.h"
 #include "game/foundation/localize.h"
@@ -113,22 +114,41 @@ TEST_F(MenuHub, TheFishingButtonsOpenTheirListAndClosingLeavesTheMainPanelReady)
     }
 }
 
-// A tap while a list slides in acts: the list tapped takes the place of the one arriving, and
-// never are two lists shown at once.
-TEST_F(MenuHub, AListTappedDuringASlideTakesThePlaceOfTheOneArriving) {
+// The panels move too fast for a tap to stay on its button, so while a list slides they take
+// no taps: a tap then changes nothing, and the same tap once the list is in place acts.
+TEST_F(MenuHub, ATapWhileAListSlidesIsNotTakenAndActsOnceItStands) {
     OpenMenu();
-    // The bag's button, in the middle column, is still on screen a frame into the slide.
+    // Where the bag's button stands now, moving or not.
+    const auto bag_button = [&] {
+        const auto candidates = field.engine.ui().press_candidates("MainRadyWindow.BTN_PanelOpen(2)");
+        EXPECT_FALSE(candidates.empty());
+        return candidates.empty() ? Vec2{}
+                                  : field.engine.ui().canvas_to_screen(candidates.front().canvas_point);
+    };
+    const auto tap = [&] {
+        const Vec2 at = bag_button();
+        field.engine.ui().push_pointer({0, PointerPhase::Down, at});
+        field.engine.run_frame();
+        field.engine.ui().push_pointer({0, PointerPhase::Up, at});
+        field.engine.run_frame();
+    };
+    // Taken, a press starts on the button; a tap lost to the motion starts one and clicks nothing.
+    int presses = 0;
+    field.Find("RadyMenuBtn1").get_component<Button>()->on_pointer_down().add([&presses] { ++presses; });
     field.Press("MainRadyWindow.BTN_PanelOpen(1)");
-    field.Press("MainRadyWindow.BTN_PanelOpen(2)");
-    EXPECT_EQ(ShownLists(), std::vector<std::string>{"ItemListPanel"});
+    tap();
+    EXPECT_EQ(presses, 0);
+    EXPECT_EQ(ShownLists(), std::vector<std::string>{"FishListPanel"});
     field.engine.run_seconds(SLIDE_SECONDS);
-    EXPECT_EQ(ShownLists(), std::vector<std::string>{"ItemListPanel"});
-    EXPECT_FLOAT_EQ(field.X("ItemListPanel"), 0.0f);
-    EXPECT_FLOAT_EQ(field.X("FishListPanel"), MainRadyWindow::PANEL_OUT_X);
-    EXPECT_EQ(Title(), Localize::Get(EN_STR_KEY_UI::LBL_MAIN_ITEM));
     field.Press("MainRadyWindow.BTN_Close");
+    tap();
     field.engine.run_seconds(SLIDE_SECONDS);
+    EXPECT_EQ(presses, 0);
     EXPECT_EQ(ShownLists(), std::vector<std::string>{});
+    tap();
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(ShownLists(), std::vector<std::string>{"ItemListPanel"});
+    EXPECT_EQ(Title(), Localize::Get(EN_STR_KEY_UI::LBL_MAIN_ITEM));
 }
 
 // The map tab and the tutorial buttons name windows of their own; a tap does nothing while no
