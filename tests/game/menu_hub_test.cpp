@@ -83,6 +83,15 @@ TEST_F(MenuHub, TheMenuTabOpensTheHubAListGoesBackThenTheHubClosesAndTheBarsRetu
     EXPECT_TRUE(Open("MainRadyWindow"));
 }
 
+// The menu's title button is the field's one way back to the title.
+TEST_F(MenuHub, TheTitleButtonLeavesTheFieldForTheTitle) {
+    OpenMenu();
+    field.Press("GameUiController.BTN_Title");
+    for (int i = 0; i < 300 && field.engine.scene_name() != "Title"; ++i)
+        field.engine.run_frame();
+    EXPECT_EQ(field.engine.scene_name(), "Title");
+}
+
 // The rod and bait buttons of the fishing bar open straight on their list; closing leaves the
 // main panel in place, so the next menu opening starts on it.
 TEST_F(MenuHub, TheFishingButtonsOpenTheirListAndClosingLeavesTheMainPanelReady) {
