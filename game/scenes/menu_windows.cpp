@@ -387,8 +387,9 @@ private:
             entry.bind_click(audio_, "BTN_Click");
             entry.bind_click(list, "BTN_NotEpiq");
             Renamed(entry, "EquipEntryNone");
-            layout_.Panel(engine_, "EquipPicture", &entry.object())
-                .set_sprite(kind == ItemPara::EN_ITEM::FISHFOOD ? ItemPicture(kind, -1) : "");
+            // Only bait has a picture of nothing: the bare hook.
+            if (kind == ItemPara::EN_ITEM::FISHFOOD)
+                layout_.Panel(engine_, "EquipPicture", &entry.object()).set_sprite(ItemPicture(kind, -1));
             none->m_NotName = &Label("EquipName", entry.object());
             none->m_NotMes = &Label("EquipMes", entry.object());
             none->m_NotEpic = &Label("EquipMark", entry.object());
@@ -405,7 +406,10 @@ private:
             list.m_Mess.push_back(&Label("EquipMes", entry.object()));
             list.m_Epics.push_back(&Label("EquipMark", entry.object()));
             list.m_Outlines.push_back(&Outline(name));
-            if (food) food->m_Nums.push_back(&Label("EquipCount", entry.object()));
+            // The bait's count is drawn white, so it stands on a dark tag.
+            if (food)
+                food->m_Nums.push_back(
+                    &Label("EquipCount", layout_.Panel(engine_, "EquipCountTag", &entry.object()).object()));
         }
     }
 
