@@ -182,6 +182,15 @@ private:
         return object;
     }
 
+    // A button that closes `window` with the back sound, and its caption.
+    gb::Text& CloseButton(gb::WindowControl& window, const char* name, const char* caption,
+                          gb::Object& panel) {
+        gb::Button& close = layout_.ButtonNode(engine_, name, &panel);
+        close.bind_click(audio_, "BTN_Back");
+        window.add_close_button(close);
+        return Label(caption, close.object());
+    }
+
     // A closed window on the menu canvas with a backdrop that keeps presses off what lies under it.
     gb::WindowControl& Window(const char* node, const char* name) {
         gb::Object& window = layout_.Node(engine_, node, canvas_);
@@ -220,7 +229,7 @@ private:
         BuildEquipList(*ui_.m_DressList, ItemPara::EN_ITEM::DRESS, Panel(EN_PANEL_TYPE::ARMER_LIST));
         BuildTutorials(rady, Panel(EN_PANEL_TYPE::TUTO_LIST));
         BuildSettings(*ui_.m_ConfigWindow, Panel(EN_PANEL_TYPE::CONF_LIST));
-        BuildCloseButton(rady);
+        BuildHubCloseButton(rady);
     }
 
     gb::Object& Panel(EN_PANEL_TYPE type) { return *rady_->m_SubPanels[static_cast<size_t>(type)]; }
@@ -241,7 +250,7 @@ private:
         }
     }
 
-    void BuildCloseButton(MainRadyWindow& rady) {
+    void BuildHubCloseButton(MainRadyWindow& rady) {
         gb::Object& rect = layout_.Node(engine_, "RadyCloseBtnRect", canvas_);
         rady.m_CloseBtnRect = &rect;
         gb::Button& close = layout_.ButtonNode(engine_, "RadyCloseBtn", &rect);
@@ -324,10 +333,7 @@ private:
         rows.Arrow("TrashLeftBtn", panel, bag, "BTN_TrashLeft");
         rows.Arrow("TrashRightBtn", panel, bag, "BTN_TrashRight");
         bag.m_TrashBtnText = &Label("TrashBtnText", Btn("TrashBtn", panel, bag, "BTN_Trash").object());
-        gb::Button& close = layout_.ButtonNode(engine_, "TrashCloseBtn", &panel);
-        close.bind_click(audio_, "BTN_Back");
-        trash.add_close_button(close);
-        bag.m_TrashCloseText = &Label("TrashCloseText", close.object());
+        bag.m_TrashCloseText = &CloseButton(trash, "TrashCloseBtn", "TrashCloseText", panel);
 
         gb::WindowControl& check = Window("TrashCheckWindow", "TrashCheckWindow");
         bag.m_TrashCheckWind = &check;
@@ -336,10 +342,7 @@ private:
         gb::Button& ok = layout_.ButtonNode(engine_, "TrashCheckOkBtn", &ask);
         ok.bind_click(bag, "BTN_TrashTrue");
         bag.m_TrashCheckOkText = &Label("TrashCheckOkText", ok.object());
-        gb::Button& cancel = layout_.ButtonNode(engine_, "TrashCheckCancelBtn", &ask);
-        cancel.bind_click(audio_, "BTN_Back");
-        check.add_close_button(cancel);
-        bag.m_TrashCheckCancelText = &Label("TrashCheckCancelText", cancel.object());
+        bag.m_TrashCheckCancelText = &CloseButton(check, "TrashCheckCancelBtn", "TrashCheckCancelText", ask);
     }
 
     void BuildImpItemWindow(MainItemListWindow& bag) {
@@ -349,10 +352,7 @@ private:
         bag.m_ImpItemImg = &layout_.Panel(engine_, "ImpItemImg", &panel);
         bag.m_ImpItemName = &Label("ImpItemName", panel);
         bag.m_ImpItemMes = &Label("ImpItemMes", panel);
-        gb::Button& close = layout_.ButtonNode(engine_, "ImpItemCloseBtn", &panel);
-        close.bind_click(audio_, "BTN_Back");
-        window.add_close_button(close);
-        bag.m_ImpItemCloseText = &Label("ImpItemCloseText", close.object());
+        bag.m_ImpItemCloseText = &CloseButton(window, "ImpItemCloseBtn", "ImpItemCloseText", panel);
     }
 
     // The notice of something new lies over every other window of the menu.
@@ -366,10 +366,8 @@ private:
         notice.m_Mes = &Label("NewItemMes", panel);
         notice.m_ItemImg = &layout_.Panel(engine_, "NewItemImg", &panel);
         notice.m_Name_1 = &Label("NewItemName", panel);
-        gb::Button& close = layout_.ButtonNode(engine_, "NewItemCloseBtn", &panel);
-        close.bind_click(audio_, "BTN_Click");
-        window.add_close_button(close);
-        rady_->m_Labels.push_back({&Label("NewItemCloseText", close.object()), EN_STR_KEY_UI::BTN_CLOSE});
+        rady_->m_Labels.push_back(
+            {&CloseButton(window, "NewItemCloseBtn", "NewItemCloseText", panel), EN_STR_KEY_UI::BTN_CLOSE});
     }
 
     // One entry per piece of the kind: picture, name, effect, the equipped mark and outline.
