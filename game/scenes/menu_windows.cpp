@@ -9,6 +9,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/key_shortcut.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "engine/ui/vertical_layout_group.h"
@@ -182,12 +183,18 @@ private:
         return object;
     }
 
+    // On a desktop, Escape presses a close button wherever one can be pressed.
+    static void EscapeCloses(gb::Button& close) {
+        close.object().add_component<gb::KeyShortcut>(gb::Key::Escape);
+    }
+
     // A button that closes `window` with the back sound, and its caption.
     gb::Text& CloseButton(gb::WindowControl& window, const char* name, const char* caption,
                           gb::Object& panel) {
         gb::Button& close = layout_.ButtonNode(engine_, name, &panel);
         close.bind_click(audio_, "BTN_Back");
         window.add_close_button(close);
+        EscapeCloses(close);
         return Label(caption, close.object());
     }
 
@@ -255,6 +262,7 @@ private:
         rady.m_CloseBtnRect = &rect;
         gb::Button& close = layout_.ButtonNode(engine_, "RadyCloseBtn", &rect);
         rady.m_CloseBtn = &close;
+        EscapeCloses(close);
         rady.m_Labels.push_back({&Label("RadyCloseText", close.object()), EN_STR_KEY_UI::BTN_CLOSE});
         rady.m_MoveBtnsRect = ui_.m_MoveModeBtns.m_Root ? ui_.m_MoveModeBtns.m_Root->parent() : nullptr;
         rady.m_FishBtnsRect = ui_.m_FishModeBtns.m_Root ? ui_.m_FishModeBtns.m_Root->parent() : nullptr;

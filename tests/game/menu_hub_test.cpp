@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/keyboard.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "engine/ui/window_control.h"
@@ -67,8 +68,11 @@ TEST_F(MenuHub, TheMenuTabOpensTheHubAListGoesBackThenTheHubClosesAndTheBarsRetu
     EXPECT_FLOAT_EQ(field.X("RadyPanel"), MainRadyWindow::MAIN_OUT_X);
     EXPECT_EQ(Title(), Localize::Get(EN_STR_KEY_UI::LBL_MAIN_ITEM));
 
-    // The first close goes back to the menu buttons, the second closes.
-    field.Press("MainRadyWindow.BTN_Close");
+    // The first close goes back to the menu buttons, the second closes; on a desktop Escape is
+    // the close button.
+    field.engine.keyboard().push(Key::Escape, true);
+    field.engine.run_frame();
+    field.engine.keyboard().push(Key::Escape, false);
     field.engine.run_seconds(SLIDE_SECONDS);
     EXPECT_TRUE(Open("MainRadyWindow"));
     EXPECT_EQ(ShownLists(), std::vector<std::string>{});
