@@ -13,8 +13,12 @@
 #include "engine/engine.h"
 #include "game/field/game_ui_controller.h"
 #include "game/field/main_player_controller.h"
+#include "game/menus/main_dress_window.h"
 #include "game/menus/main_fish_list_window.h"
+#include "game/menus/main_food_list_window.h"
 #include "game/menus/main_item_list_window.h"
+#include "game/menus/main_lod_list_window.h"
+#include "game/menus/main_nife_list_window.h"
 
 namespace gb::app {
 namespace {
@@ -79,6 +83,66 @@ std::string fishbook_entry(GameSession& session, std::string_view rest) {
     const game::EN_KIND_FISH kind = *fish_kind(split.subject);
     if (split.field == "count") return std::to_string(book->PUB_GetFishNum(kind));
     return float_text(book->m_ListFishSizs[game::ToIndex(kind)]);
+}
+
+// What `owned.NAME` names: a piece of equipment (its kind and index) or a material.
+struct OwnedItem {
+    game::ItemPara::EN_ITEM kind = game::ItemPara::EN_ITEM::NONE;
+    int32_t id = -1;
+    game::EN_MAT mat = game::EN_MAT::NULL_;
+};
+
+template <class E>
+std::optional<OwnedItem> piece(std::string_view name, game::ItemPara::EN_ITEM kind) {
+    const auto value = game::ValueOf<E>(name);
+    if (!value || *value == E::NUM) return std::nullopt;
+    return OwnedItem{kind, static_cast<int32_t>(*value)};
+}
+
+std::optional<OwnedItem> owned_item(std::string_view name) {
+    using Kind = game::ItemPara::EN_ITEM;
+    if (auto rod = piece<game::EN_ROD>(name, Kind::ROD)) return rod;
+    if (auto knife = piece<game::EN_NIFE>(name, Kind::KNIFE)) return knife;
+    if (auto food = piece<game::EN_FOOD>(name, Kind::FISHFOOD)) return food;
+    if (auto dress = piece<game::EN_DRESS>(name, Kind::DRESS)) return dress;
+    const auto mat = game::ValueOf<game::EN_MAT>(name);
+    if (!mat || *mat == game::EN_MAT::NUM || *mat == game::EN_MAT::NULL_) return std::nullopt;
+    return OwnedItem{Kind::NONE, -1, *mat};
+}
+
+const game::EquipmentListWindow* list_of(const GameUiController& ui, game::ItemPara::EN_ITEM kind) {
+    switch (kind) {
+        case game::ItemPara::EN_ITEM::ROD:
+            return ui.m_LodList;
+        case game::ItemPara::EN_ITEM::KNIFE:
+            return ui.m_NifeList;
+        case game::ItemPara::EN_ITEM::FISHFOOD:
+            return ui.m_FoodList;
+        case game::ItemPara::EN_ITEM::DRESS:
+            return ui.m_DressList;
+        default:
+            return nullptr;
+    }
+}
+
+bool is_owned_query(std::string_view rest) {
+    return owned_item(rest).has_value();
+}
+
+// A piece's held count from its list; a material's units summed over the bag's slots.
+std::string owned(GameSession& session, std::string_view rest) {
+    const GameUiController* ui = field_controller(session);
+    if (!ui) return {};
+    const OwnedItem item = *owned_item(rest);
+    if (item.kind != game::ItemPara::EN_ITEM::NONE) {
+        const game::EquipmentListWindow* list = list_of(*ui, item.kind);
+        return list ? std::to_string(list->PUB_GetHeld(item.id)) : std::string();
+    }
+    if (!ui->m_ItemList) return {};
+    int32_t units = 0;
+    for (const game::ST_MAT_INFO& slot : ui->m_ItemList->m_MatInfo)
+        if (slot.set && slot.type == static_cast<int32_t>(item.mat)) units += slot.num;
+    return std::to_string(units);
 }
 
 // Empty outside the game scene.
@@ -146,6 +210,10 @@ void add_field_queries(QueryRegistry& r) {
     r.add_family("fishbook.", "fishbook.KIND.count, fishbook.KIND.size",
                  "catches and record size in cm of fish KIND (an EN_KIND_FISH name, N007_MAGUROIDER)",
                  fishbook_entry, is_fishbook_query);
+    r.add_family("owned.", "owned.NAME",
+                 "how many of item NAME the hero holds: a rod, knife, bait or dress by its enumerator name "
+                 "(R04_HORN: 1 or 0, bait: its units) or a material (EN_MAT name: its units in the bag)",
+                 owned, is_owned_query);
     r.add("fish.hooked", "1 while a fish is on the reel gauge, else 0", fish_hooked);
     r.add("fish.landed", "fish landed since the game scene started", fish_landed);
     r.add("fish.last", "the kind of the last fish landed (EN_KIND_FISH name), empty before the first",

@@ -1,6 +1,3 @@
-#include <algorithm>
-#include <cctype>
-
 #include "engine/core/log.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -8,6 +5,7 @@
 #include "game/field/main_player_controller.h"
 #include "game/foundation/fish_kinds.h"
 #include "game/foundation/optional_views.h"
+#include "game/menus/item_pictures.h"
 #include "game/menus/main_config_window.h"
 #include "game/menus/main_dress_window.h"
 #include "game/menus/main_fish_list_window.h"
@@ -18,19 +16,6 @@
 
 namespace gb::game {
 namespace {
-
-constexpr std::string_view ROD_SHEET = "items/rods/";
-constexpr std::string_view FOOD_SHEET = "items/foods/";
-constexpr std::string_view NO_FOOD_SPRITE = "items/foods/no_bait";
-
-// The icon of an equipment piece: its sheet and the enumerator's name in lower case.
-template <class E>
-std::string ItemSprite(std::string_view sheet, E id) {
-    std::string name(NameOf(id));
-    std::transform(name.begin(), name.end(), name.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return std::string(sheet) + name;
-}
 
 // Ids from 0 to count - 1 are pieces; -1 is "none" where the kind allows it.
 bool ValidId(std::string_view kind, int32_t id, int32_t count, bool none_allowed) {
@@ -61,7 +46,7 @@ void GameUiController::InitMenuWindows() {
 void GameUiController::PUB_SetRod(int32_t id) {
     if (!ValidId("rod", id, CountOf<EN_ROD>(), false)) return;
     m_SetRod = id;
-    const std::string sprite = ItemSprite(ROD_SHEET, static_cast<EN_ROD>(id));
+    const std::string sprite = ItemPicture(ItemPara::EN_ITEM::ROD, id);
     SetSprite(m_MoveRodImg, sprite);
     SetSprite(m_FishRodImg, sprite);
     if (m_Player) m_Player->PUB_SetRod(id);
@@ -86,8 +71,7 @@ void GameUiController::PUB_SetFood(int32_t id) {
 
 void GameUiController::ShowFood() {
     const bool none = m_SetFood < 0;
-    const std::string sprite =
-        none ? std::string(NO_FOOD_SPRITE) : ItemSprite(FOOD_SHEET, static_cast<EN_FOOD>(m_SetFood));
+    const std::string sprite = ItemPicture(ItemPara::EN_ITEM::FISHFOOD, m_SetFood);
     std::string count;
     if (!none) count.append("x").append(std::to_string(m_FoodList ? m_FoodList->PUB_FoodNum(m_SetFood) : 0));
     SetSprite(m_MoveFoodImg, sprite);

@@ -1,5 +1,7 @@
 #include "game/menus/equipment_list_window.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/ui/text.h"
@@ -61,6 +63,11 @@ void EquipmentListWindow::PUB_Open() {
 
 void EquipmentListWindow::ShowEntry(int32_t id) {
     SetShown(ViewAt(m_Panels, id), m_Held[static_cast<size_t>(id)] >= m_Kind.m_ShownFrom);
+}
+
+int32_t EquipmentListWindow::PUB_GetHeld(int32_t id) const {
+    if (id < 0 || id >= m_Kind.m_Count) return 0;
+    return std::max(m_Held[static_cast<size_t>(id)], 0);
 }
 
 void EquipmentListWindow::BTN_EpiqNife(int32_t id) {

@@ -41,6 +41,8 @@ public:
     virtual void PUB_Open();
     // The player taps entry `id` (the handler of every list's entries).
     void BTN_EpiqNife(int32_t id);
+    // How many of item `id` are held: 1 or 0, or a bait's units; 0 for an id the kind lacks.
+    int32_t PUB_GetHeld(int32_t id) const;
 
     // Entry views, by item index.
     std::vector<gb::Text*> m_Names;

@@ -15,6 +15,7 @@ constexpr std::string_view MATERIAL_SHEET = "items/materials/";
 constexpr std::string_view FISH_SHEET = "fish/";
 constexpr std::string_view FISH_STILL_FRAME = "/swim_0";
 constexpr std::string_view SHIP_FRAME = "items/ships/ship_";
+constexpr std::string_view NO_FOOD_PICTURE = "items/foods/no_bait";
 
 // Frames of the material sheet, by FishMatPara::EN_MAT_IDXICON.
 constexpr std::string_view MAT_ICON_FRAMES[] = {
@@ -38,6 +39,12 @@ bool IsMaterial(EN_MAT mat) {
     return mat >= EN_MAT{0} && mat < EN_MAT::NUM;
 }
 
+template <class E>
+std::string PieceOf(std::string_view sheet, int32_t id) {
+    if (id < 0 || id >= static_cast<int32_t>(E::NUM)) return {};
+    return std::string(sheet) + LowerName(static_cast<E>(id));
+}
+
 }  // namespace
 
 std::string MatIconPicture(EN_MAT mat) {
@@ -53,6 +60,21 @@ gb::Color MatIconColor(EN_MAT mat) {
 std::string FishPicture(EN_KIND_FISH kind) {
     if (kind < EN_KIND_FISH{0} || kind >= EN_KIND_FISH::NUM) return {};
     return std::string(FISH_SHEET) + LowerName(kind) + std::string(FISH_STILL_FRAME);
+}
+
+std::string ItemPicture(ItemPara::EN_ITEM kind, int32_t id) {
+    switch (kind) {
+        case ItemPara::EN_ITEM::KNIFE:
+            return PieceOf<EN_NIFE>("items/knives/", id);
+        case ItemPara::EN_ITEM::ROD:
+            return PieceOf<EN_ROD>("items/rods/", id);
+        case ItemPara::EN_ITEM::FISHFOOD:
+            return id < 0 ? std::string(NO_FOOD_PICTURE) : PieceOf<EN_FOOD>("items/foods/", id);
+        case ItemPara::EN_ITEM::DRESS:
+            return PieceOf<EN_DRESS>("items/dresses/", id);
+        default:
+            return {};
+    }
 }
 
 std::string ShipPicture(int32_t ship) {

@@ -1,6 +1,5 @@
 #include "game/scenes/field_hud.h"
 
-#include <memory>
 #include <string>
 
 #include "engine/engine.h"
@@ -10,6 +9,7 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "game/field/game_ui_controller.h"
+#include "game/scenes/indexed_click.h"
 #include "game/scenes/scene_layout.h"
 #include "game/ui_anim/ani_move_x.h"
 
@@ -68,9 +68,14 @@ private:
         return Renamed(layout_.Label(engine_, name + "Name", &tag), "Name");
     }
 
+    // Each bar stands in a holder at rest height 0 that the menu slides off the screen and back.
+    gb::Object& Bar(const char* holder, const char* name) {
+        return layout_.Node(engine_, name, &layout_.Node(engine_, holder, &canvas_));
+    }
+
     void BuildMoveBar() {
-        gb::Object& bar = layout_.Node(engine_, "MoveModeBtns", &canvas_);
-        // The menu and map buttons open what later parts of the field provide.
+        gb::Object& bar = Bar("MoveBtnsRect", "MoveModeBtns");
+        // The menu and map buttons open the menu's windows, which bind them.
         ui_.m_MenuBtn = Button("MenuBtn", bar, "");
         ui_.m_MapBtn = Button("MapBtn", bar, "");
         ui_.m_ShipBtn = Button("ShipBtn", bar, "BTN_MV_ShioRide");
@@ -91,8 +96,9 @@ private:
     }
 
     void BuildFishBar() {
-        gb::Object& bar = layout_.Node(engine_, "FishModeBtns", &canvas_);
-        // The rod, bait and fix buttons open the equipment lists; the fishing button casts,
+        gb::Object& bar = Bar("FishBtnsRect", "FishModeBtns");
+        // The rod, bait and fix buttons open the menu's lists and the rod setting, which bind
+        // them; the fishing button casts,
         // strikes and reels in.
         ui_.m_LodBtn = Button("LodBtn", bar, "");
         ui_.m_EsaBtn = Button("EsaBtn", bar, "");
@@ -160,12 +166,7 @@ private:
                                 const std::string& shown) {
         FieldBarButton b;
         b.m_Button = &layout_.ButtonNode(engine_, name, &parent);
-        std::weak_ptr<gb::Component> weak = ui_.weak_from_this();
-        b.m_Button->on_click().add(
-            [weak, method, argument] {
-                if (auto locked = weak.lock()) locked->call_method(method, argument);
-            },
-            ui_.type_name() + "." + method + "(" + shown + ")");
+        BindIndexedClick(*b.m_Button, ui_, method, argument, shown);
         b.m_Name = &layout_.Label(engine_, name + "Text", &b.m_Button->object());
         b.m_Button->object().set_active(false);
         return b;

@@ -1,5 +1,7 @@
 #include "game/scenes/scene_layout.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
@@ -179,6 +181,15 @@ SceneLayout SceneLayout::Load(const gb::Resources& resources, std::string_view r
         return layout;
     }
     return Parse(*text, relative_path);
+}
+
+gb::Vec2 SceneLayout::GridCell(std::string_view grid, int index) const {
+    const LayoutEntry entry = Entry(grid);
+    const gb::Vec2 first = entry.pos.value_or(gb::Vec2{});
+    const gb::Vec2 step = entry.size.value_or(gb::Vec2{100.0f, 100.0f});
+    const int columns = std::max(1, entry.columns.value_or(1));
+    return {first.x + step.x * static_cast<float>(index % columns),
+            first.y - step.y * static_cast<float>(index / columns)};
 }
 
 LayoutEntry SceneLayout::Entry(std::string_view name) const {

@@ -55,6 +55,10 @@ public:
     // The element's fields after its style; defaults (and one log line) when it is not listed.
     LayoutEntry Entry(std::string_view name) const;
 
+    // Cell `index` of a grid element: its pos is the first cell, its size the step right and
+    // down, its columns the cells per row.
+    gb::Vec2 GridCell(std::string_view grid, int index) const;
+
     // An object with a rect transform placed by the layout.
     gb::Object& Node(gb::Engine& engine, std::string_view name, gb::Object* parent) const;
     // A node with an image (sprite, slicing and colour from the layout).

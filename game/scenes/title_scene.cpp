@@ -13,15 +13,16 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/key_shortcut.h"
-#include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "engine/ui/window_control.h"
 #include "game/foundation/audio_manager.h"
 #include "game/foundation/localize.h"
 #include "game/foundation/sound_ids.h"
+#include "game/scenes/indexed_click.h"
 #include "game/scenes/scene_audio.h"
 #include "game/scenes/scene_layout.h"
 #include "game/scenes/scene_store_binding.h"
+#include "game/scenes/settings_rows.h"
 #include "game/title/char_make_window.h"
 #include "game/title/contact_links.h"
 #include "game/title/load_window.h"
@@ -92,12 +93,7 @@ private:
                          int i) {
         gb::Button& button = layout_.ButtonNode(engine_, name, parent);
         button.bind_click(*audio_, "BTN_Click");
-        std::weak_ptr<gb::Component> weak = target.weak_from_this();
-        button.on_click().add(
-            [weak, method, i] {
-                if (auto locked = weak.lock()) locked->call_method(method, i);
-            },
-            target.type_name() + "." + method + "(" + std::to_string(i) + ")");
+        BindIndexedClick(button, target, method, i);
         return button;
     }
 
@@ -235,10 +231,6 @@ private:
         for (const auto& body : sets_.bodies)
             lists[2].icons.push_back(body.m_Body);
 
-        const LayoutEntry grid = layout_.Entry("OptionGrid");
-        const gb::Vec2 first = grid.pos.value_or(gb::Vec2{});
-        const gb::Vec2 step = grid.size.value_or(gb::Vec2{160.0f, 160.0f});
-        const int columns = grid.columns.value_or(6);
         for (size_t l = 0; l < std::size(lists); ++l) {
             gb::Object& list = layout_.Node(engine_, lists[l].name, &panel);
             maker.m_Lists[l] = &list;
@@ -246,10 +238,8 @@ private:
                 const std::string suffix = std::string(lists[l].name) + std::to_string(i);
                 gb::Button& button =
                     IndexBtn("Option" + suffix, &list, maker, lists[l].method, static_cast<int>(i));
-                const int column = static_cast<int>(i) % columns;
-                const int row = static_cast<int>(i) / columns;
-                button.object().rect()->anchored_position = {first.x + step.x * static_cast<float>(column),
-                                                             first.y - step.y * static_cast<float>(row)};
+                button.object().rect()->anchored_position =
+                    layout_.GridCell("OptionGrid", static_cast<int>(i));
                 layout_.Panel(engine_, "Icon" + suffix, &button.object()).set_sprite(lists[l].icons[i]);
                 lists[l].locks->push_back(
                     &layout_.Panel(engine_, "Lock" + suffix, &button.object()).object());
@@ -361,18 +351,12 @@ private:
     }
 
     void ArrowButton(TitleConfigWindow& config, const char* name, gb::Object& panel, const char* method) {
-        gb::Button& arrow = Btn(name, &panel, config, method);
-        layout_.Panel(engine_, std::string(name) + "Icon", &arrow.object());
+        Rows().Arrow(name, panel, config, method);
     }
 
-    // A window onto a row of options; what lies outside it is clipped.
-    gb::Object& Carousel(const char* name, gb::Object& panel) {
-        gb::Object& view = layout_.Node(engine_, name, &panel);
-        auto& clip = view.add_component<gb::ScrollView>();
-        clip.set_vertical(false);
-        clip.set_horizontal(false);
-        return view;
-    }
+    gb::Object& Carousel(const char* name, gb::Object& panel) { return Rows().Carousel(name, panel); }
+
+    SettingsRows Rows() const { return SettingsRows(engine_, layout_, audio_); }
 
     void BuildImagePanel(TitleConfigWindow& config, gb::Object& main) {
         gb::Object& panel = SubPanel("ImagePanel", main);
@@ -389,30 +373,10 @@ private:
         BackButton(config, "ImageBackBtn", panel);
     }
 
-    std::vector<gb::Image*> Meters(const char* prefix, gb::Object& panel) {
-        const LayoutEntry row = layout_.Entry(std::string(prefix) + "Row");
-        const gb::Vec2 first = row.pos.value_or(gb::Vec2{});
-        const float step = row.size.value_or(gb::Vec2{100.0f, 0.0f}).x;
-        std::vector<gb::Image*> meters;
-        for (int i = 0; i < AudioManager::VOLUME_STEPS; ++i) {
-            gb::Image& meter = layout_.Panel(engine_, std::string(prefix) + std::to_string(i), &panel);
-            meter.object().rect()->anchored_position = {first.x + step * static_cast<float>(i), first.y};
-            meters.push_back(&meter);
-        }
-        return meters;
-    }
-
     void BuildSoundPanel(TitleConfigWindow& config, gb::Object& main) {
         gb::Object& panel = SubPanel("SoundPanel", main);
         config.m_SoundPanel = &panel;
-        config.m_BGMText = &Label("BGMText", panel);
-        config.m_BgmMaters = Meters("BgmMeter", panel);
-        ArrowButton(config, "BgmLeftBtn", panel, "BTN_SND_BgmLeft");
-        ArrowButton(config, "BgmRightBtn", panel, "BTN_SND_BgmRigth");
-        config.m_SEText = &Label("SEText", panel);
-        config.m_SeMaters = Meters("SeMeter", panel);
-        ArrowButton(config, "SeLeftBtn", panel, "BTN_SND_SeLeft");
-        ArrowButton(config, "SeRightBtn", panel, "BTN_SND_SeRigth");
+        Rows().Volumes(panel, config, config);
         BackButton(config, "SoundBackBtn", panel);
     }
 

@@ -35,6 +35,7 @@ TEST(Cli, HelpListsTheOptionsSubcommandsScriptCommandsQueriesAndKeys) {
                              "visible.NAME",
                              "pos.NAME.x, pos.NAME.y",
                              "window.NAME",
+                             "owned.NAME",
                              "time.scale",
                              "se.last",
                              "se.count.NAME",

@@ -1,8 +1,7 @@
 #pragma once
-// The game scene with views given to the equipment lists, the rod setting and the settings
-// page before it starts, as the menu's panels will give them: per entry a panel and an
-// equipped marker with its outline, the no-item entry's marker, the bait count labels, the
-// speed gauge and the vibration switch's two labels.
+// The game scene with the menu's own views of the equipment lists, the rod setting and the
+// settings page: per entry a panel and an equipped marker with its outline, the no-item
+// entry's marker, the bait count labels, the speed gauge and the vibration switch's two labels.
 #include <string>
 #include <vector>
 
@@ -65,46 +64,14 @@ public:
     }
 
 private:
+    // The scene's own gauge has MainLodSettingWindow::SPEED_CELLS cells; a test may ask for another.
     void GiveViews(int gauge_cells) {
-        for (EquipmentListWindow* list : Lists())
-            GiveEntryViews(*list);
-        for (UnequippableListWindow* list :
-             std::vector<UnequippableListWindow*>{&Knives(), &Food(), &Dresses()})
-            GiveNoItemViews(*list);
-        for (int i = 0; i < static_cast<int>(EN_FOOD::NUM); ++i)
-            Food().m_Nums.push_back(&NewText("Num"));
+        if (gauge_cells <= 0) return;
+        RodSetting().m_Maters.clear();
         for (int i = 0; i < gauge_cells; ++i)
             RodSetting().m_Maters.push_back(&engine.create_object("Cell").add_component<Image>());
-        RodSetting().m_SpeedText = &NewText("SpeedText");
-        Config().m_BGMText = &NewText("BGMText");
-        Config().m_SEText = &NewText("SEText");
-        for (const char* option : {"VibeOn", "VibeOff"})
-            Config().m_VibeRect.push_back(&NewText(option).object());
     }
 
-    std::vector<EquipmentListWindow*> Lists() { return {&Rods(), &Knives(), &Food(), &Dresses()}; }
-    Text& NewText(const char* name) {
-        Object& o = engine.create_object(name);
-        o.make_rect();
-        return o.add_component<Text>();
-    }
-    void GiveEntryViews(EquipmentListWindow& list) {
-        for (size_t i = 0; i < list.m_key.size(); ++i) {
-            Object& panel = engine.create_object("Panel");
-            list.m_Panels.push_back(&panel);
-            Text& marker = NewText("Epic");
-            list.m_Epics.push_back(&marker);
-            list.m_Outlines.push_back(&marker.object().add_component<MultiOutline>());
-            list.m_Names.push_back(&NewText("Name"));
-            list.m_Mess.push_back(&NewText("Mes"));
-        }
-    }
-    void GiveNoItemViews(UnequippableListWindow& list) {
-        list.m_NotName = &NewText("NotName");
-        list.m_NotMes = &NewText("NotMes");
-        list.m_NotEpic = &NewText("NotEpic");
-        list.m_NotOutline = &list.m_NotEpic->object().add_component<MultiOutline>();
-    }
     static bool MarkerOn(const Text* marker, const MultiOutline* outline) {
         const bool shown = marker->object().active_self();
         EXPECT_EQ(shown, outline->enabled()) << "the marker and its outline go together";

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "game/foundation/fish_kinds.h"
 #include "game/foundation/info_keys.h"
 #include "game/foundation/text_keys.h"
 
@@ -94,6 +96,47 @@ TEST(TextTableContent, BothTablesHaveTheLanguageColumnsAndEveryKeyOneRow) {
     ExpectEveryKeyIn<EN_STR_KEY_MES_SPECIAL>(messages, "the message table");
     ExpectEveryKeyIn<EN_STR_KEY_INFO>(messages, "the message table");
     ExpectEveryKeyIn<EN_DISPBLACKMES_TEXT>(messages, "the message table");
+}
+
+// Columns a line takes in the font: two for the wide (CJK) characters, one for the others.
+size_t Columns(const std::string& utf8) {
+    size_t columns = 0;
+    for (size_t i = 0; i < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        const size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        // Three-byte sequences from U+2E80 up are the wide scripts and their punctuation.
+        const bool wide = length >= 3 && !(lead == 0xE2 && static_cast<unsigned char>(utf8[i + 1]) < 0xBA);
+        columns += wide ? 2 : 1;
+        i += length;
+    }
+    return columns;
+}
+
+// The fish book shows a habitat and a description for every fish kind, in both languages, and
+// lays each line out on a panel of a fixed width: 40 half-width columns a line.
+TEST(TextTableContent, EveryFishHasAHabitatAndADescriptionThatFitTheBook) {
+    constexpr size_t BOOK_COLUMNS = 40;
+    const std::string LINE_BREAK = "\\n";  // the table's two-character line break
+    const Rows strings = ReadTable("GillboundStrings");
+    for (size_t fish = 0; fish < ToIndex(EN_KIND_FISH::NUM); ++fish) {
+        for (const char* prefix : {"LBL_FL_LIVEMES", "LBL_FL_MESMES"}) {
+            const std::string key = prefix + std::to_string(fish);
+            SCOPED_TRACE(key);
+            const auto row = strings.find(key);
+            ASSERT_NE(row, strings.end());
+            for (size_t column : {1u, 2u}) {
+                const std::string& text = row->second.at(column);
+                EXPECT_FALSE(text.empty());
+                size_t start = 0;
+                while (start <= text.size()) {
+                    const size_t end = std::min(text.find(LINE_BREAK, start), text.size());
+                    const std::string line = text.substr(start, end - start);
+                    EXPECT_LE(Columns(line), BOOK_COLUMNS) << line;
+                    start = end + LINE_BREAK.size();
+                }
+            }
+        }
+    }
 }
 
 // The catch result shows a material's name from just after the separator text, and
