@@ -26,6 +26,7 @@
 #include "game/scenes/scene_audio.h"
 #include "game/scenes/scene_layout.h"
 #include "game/scenes/scene_store_binding.h"
+#include "game/scenes/story_scene.h"
 #include "game/title/load_manager.h"
 #include "game/title/sprite_mng.h"
 
@@ -67,6 +68,7 @@ public:
         BuildCatchDisplay(engine_, layout_, field, ui, hero);
         BuildFishing(island, ui, hero);
         ui.m_LoadManager = &BuildCovers(systems);
+        BuildStory(engine_, {ui, hero, virtual_camera_, island});
     }
 
 private:
@@ -109,6 +111,7 @@ private:
         auto& follow = rig.add_component<gb::VirtualCamera>();
         follow.set_lens_ortho_size(CAMERA_ORTHO_SIZE);
         follow.set_damping({CAMERA_DAMPING_SECONDS, CAMERA_DAMPING_SECONDS});
+        virtual_camera_ = &follow;
         return BuildHero(engine_, nullptr, {joystick_, &audio, &follow, {at.x, at.y, 0.0f}});
     }
 
@@ -147,6 +150,7 @@ private:
     gb::Engine& engine_;
     SceneLayout layout_;
     gb::Joystick* joystick_ = nullptr;
+    gb::VirtualCamera* virtual_camera_ = nullptr;
 };
 
 }  // namespace
