@@ -78,6 +78,7 @@ private:
         gb::Text& text = layout_.Label(engine_, "MessageText", &bubble);
         text.set_rich_text(true);
         text.object().rect()->size_delta = TEXT_INSET;
+        text.set_wrap_width(MessageManager::BUBBLE_SIZE.x + TEXT_INSET.x);
         auto& typer = text.object().add_component<gb::Typewriter>(TYPE_SPEED);
         typer.on_text_shown().add_method(story, "PUB_FukiDashi_OnTextShowed");
         message.m_Text = &text;
