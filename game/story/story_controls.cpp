@@ -63,10 +63,11 @@ void StoryManager::Camshake_ChangeAmplitudeGainOff() {
     if (m_VirtualCamera) m_VirtualCamera->set_noise_amplitude(GAIN_OFF);
 }
 
-// Zooming out again restores the normal size and the bubble's own scale.
+// Zooming out again restores the normal size and the bubble's own scale. The script's sizes
+// count from the normal size 18; the field's lens keeps the same ratios to its own normal size.
 void StoryManager::Set_ChangeUpCineCam(bool flag, float orthographicSize, bool flagUpTimeChange) {
     const float size = flag ? orthographicSize : DEF_OrthographicSize;
-    if (m_VirtualCamera) m_VirtualCamera->set_lens_ortho_size(size);
+    if (m_VirtualCamera) m_VirtualCamera->set_lens_ortho_size(size / DEF_OrthographicSize * normal_lens_);
     if (m_MessageManager) m_MessageManager->PUB_ChangeMessageSize(flag, size, flagUpTimeChange);
 }
 

@@ -199,6 +199,7 @@ private:
     std::unique_ptr<StoryTimeline> timeline_;
     // Counts dispatches, so a step that re-entered dispatch hands over nothing after it.
     uint64_t dispatch_count_ = 0;
+    float normal_lens_ = DEF_OrthographicSize;  // the field's own lens size, taken at start
     gb::Vec2 hand_rest_{};
     gb::Vec2 hand_new_rest_{};
 

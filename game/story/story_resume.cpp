@@ -2,6 +2,7 @@
 // after a lost frog battle; the review prompt the story asks once.
 #include <string>
 
+#include "engine/camera/virtual_camera.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/save/save_store.h"
@@ -31,6 +32,7 @@ void StoryManager::Start() {
     if (m_HandGesture_new && m_HandGesture_new->rect())
         hand_new_rest_ = m_HandGesture_new->rect()->anchored_position;
     HideHandGestures();
+    if (m_VirtualCamera) normal_lens_ = m_VirtualCamera->lens_ortho_size();
     InitStory();
     for (const std::string& problem : cast_problems_)
         gb::log::error(problem);
