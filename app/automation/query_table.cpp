@@ -1,6 +1,7 @@
 #include "app/automation/field_queries.h"
 #include "app/automation/generic_queries.h"
 #include "app/automation/query_registry.h"
+#include "app/automation/story_queries.h"
 
 namespace gb::app {
 
@@ -10,6 +11,7 @@ const QueryRegistry& queries() {
         QueryRegistry r;
         add_generic_queries(r);
         add_field_queries(r);
+        add_story_queries(r);
         return r;
     }();
     return registry;
