@@ -18,6 +18,7 @@
 #include "game/scenes/scene_layout.h"
 #include "game/story/message_manager.h"
 #include "game/story/short_message.h"
+#include "game/story/story_chapters.h"
 #include "game/story/story_manager.h"
 #include "game/story/story_sub_manager.h"
 #include "game/title/load_manager.h"
@@ -54,6 +55,7 @@ public:
         if (ui.m_LoadManager) ui.m_LoadManager->m_StoryManager = &story;
         ui.m_StorySubManager = &SideEvent(ui, story);
         BindPresses(ui, story);
+        BuildChapters(engine_, story, ChapterScripts());
         return story;
     }
 

@@ -47,10 +47,6 @@ void StoryManager::PUB_AddPart(StoryPart part) {
     parts_.insert_or_assign(key, std::move(part));
 }
 
-void StoryManager::PUB_AddCastProblems(const std::vector<std::string>& problems) {
-    cast_problems_.insert(cast_problems_.end(), problems.begin(), problems.end());
-}
-
 // Dispatch: a chapter outside the story (NONESTORY, or past the last) and a part that is
 // not its chapter's have no script, so the story waits.
 void StoryManager::PUB_StoryMainEvent(EN_CP_NUM numcp, EN_CP_IDX idxcp) {
@@ -103,6 +99,7 @@ void StoryManager::HandOver(const Handover& next) {
     case Kind::Jump: PUB_StorySeq_SetCntSequence(next.step); return;
     case Kind::NextPart: StartPart(m_Localnumcp, next.part); return;
     case Kind::NextChapter: StartPart(next.chapter, next.part); return;
+    case Kind::Answer:
     case Kind::Window: return;
     case Kind::Idle: InitStory(); return;
     }
@@ -168,6 +165,14 @@ void StoryManager::PUB_BTNTAP_StoryProgress(EN_ACTSTORY_KIND kind) {
 
 void StoryManager::ShowLine(const gb::Object& at, EN_STR_KEY_STORYMES key, bool miller, bool changePos) {
     if (m_MessageManager) m_MessageManager->PUB_MessageOn(&at, KeyName(key), miller, changePos, "");
+}
+
+void StoryManager::ShowAnswers(const StoryAnswer& left, const StoryAnswer& right) {
+    Set_StorySeqBtn(false);
+    if (!m_GameUiController) return;
+    m_GameUiController->PUB_Set_SelectBtn(true, left.kind, left.caption);
+    m_GameUiController->PUB_Set_SelectBtn(false, right.kind, right.caption);
+    m_GameUiController->PUB_SetActive_SelectMessage(true, 0, false);
 }
 
 void StoryManager::InitStory() {

@@ -35,6 +35,12 @@ class LoadManager;
 class MainPlayerController;
 class MessageManager;
 
+// One answer button under a story line: what it does and its caption.
+struct StoryAnswer {
+    EN_SELECTBUTTON kind;
+    std::string caption;
+};
+
 class StoryManager : public gb::Component {
 public:
     static constexpr float IDOUTIME_LOW = 1.0f;
@@ -83,8 +89,6 @@ public:
 
     // Chapter parts; the chapter files add theirs while the scene is built.
     void PUB_AddPart(StoryPart part);
-    // Problems of the chapters' casts, reported once at start.
-    void PUB_AddCastProblems(const std::vector<std::string>& problems);
 
     // Dispatch and the step counter.
     void PUB_StoryMainEvent(EN_CP_NUM numcp, EN_CP_IDX idxcp);
@@ -119,6 +123,8 @@ public:
     // Step operations of the chapter scripts.
     void Set_FlagActStoryText();
     void ShowLine(const gb::Object& at, EN_STR_KEY_STORYMES key, bool miller = false, bool changePos = false);
+    // The two answers under the line; the story-advance button goes while they are asked.
+    void ShowAnswers(const StoryAnswer& left, const StoryAnswer& right);
     void InitStory();
     void Invoke_WaitON_Flag_ActStory_Text() { m_Flag_ActStory_Text = true; }
 
@@ -195,7 +201,6 @@ private:
     const StoryPart* CurrentPart() const;
 
     std::map<std::pair<EN_CP_NUM, EN_CP_IDX>, StoryPart> parts_;
-    std::vector<std::string> cast_problems_;
     std::unique_ptr<StoryTimeline> timeline_;
     // Counts dispatches, so a step that re-entered dispatch hands over nothing after it.
     uint64_t dispatch_count_ = 0;

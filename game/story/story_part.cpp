@@ -1,5 +1,7 @@
 #include "game/story/story_part.h"
 
+#include "engine/engine.h"
+
 namespace gb::game {
 
 StoryPart& StoryPart::step(std::function<void()> does, Handover next) {
@@ -19,9 +21,7 @@ const StoryStep* StoryPart::at(int32_t step) const {
 }
 
 gb::Object* StoryCast::Need(std::string_view name) {
-    gb::Object* found = root_ ? (name.find('/') != std::string_view::npos ? root_->find(name)
-                                                                          : root_->find_descendant(name))
-                              : nullptr;
+    gb::Object* found = engine_.find(name);
     if (!found) problems_.push_back(who_ + ": the scene has no " + std::string(name));
     return found;
 }

@@ -18,6 +18,7 @@
 #include "game/story/story_enums.h"
 
 namespace gb {
+class Engine;
 class Object;
 }
 
@@ -38,7 +39,8 @@ struct Handover {
         Jump,       // the counter set to `step`, which runs at once
         NextPart,   // `part` of the same chapter starts at step 0
         NextChapter,  // part `part` of chapter `chapter` starts at step 0
-        Window,     // another window sets the step; answers are one of these
+        Answer,     // the answer buttons under the line call the story as their kinds say
+        Window,     // another window sets the step
         Idle,       // the story goes idle (chapter and part -1, step 0)
     };
 
@@ -58,6 +60,7 @@ struct Handover {
     static Handover NextChapter(EN_CP_NUM chapter, EN_CP_IDX part) {
         return {.kind = Kind::NextChapter, .chapter = chapter, .part = part};
     }
+    static Handover Answer() { return {Kind::Answer}; }
     static Handover Window() { return {Kind::Window}; }
     static Handover Idle() { return {Kind::Idle}; }
 
@@ -99,12 +102,12 @@ private:
 };
 
 // The scene objects a chapter names, found once when its parts are built. Every name that
-// is not there is remembered as a problem with the part that asked for it.
+// is not there is remembered as a problem of the chapter that asked for it.
 class StoryCast {
 public:
-    StoryCast(const gb::Object* root, std::string who) : root_(root), who_(std::move(who)) {}
+    StoryCast(const gb::Engine& engine, std::string who) : engine_(engine), who_(std::move(who)) {}
 
-    // The descendant of the root named `name` (or a path a/b/c); null, and a problem, when none.
+    // The scene object named `name` (or a path a/b/c); null, and a problem, when none.
     gb::Object* Need(std::string_view name);
     template <class T>
     T* NeedComponent(std::string_view name);
@@ -112,7 +115,7 @@ public:
     const std::vector<std::string>& problems() const { return problems_; }
 
 private:
-    const gb::Object* root_;
+    const gb::Engine& engine_;
     std::string who_;
     std::vector<std::string> problems_;
 };

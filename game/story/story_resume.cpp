@@ -34,8 +34,6 @@ void StoryManager::Start() {
     HideHandGestures();
     if (m_VirtualCamera) normal_lens_ = m_VirtualCamera->lens_ortho_size();
     InitStory();
-    for (const std::string& problem : cast_problems_)
-        gb::log::error(problem);
     Invoke("Start_Mainscene", START_DELAY);
 }
 
