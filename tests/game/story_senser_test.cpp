@@ -15,6 +15,7 @@
 #include "game/story/story_sub_manager.h"
 #include "game/story/story_sub_senser.h"
 #include "tests/game/story_fixture.h"
+#include "tests/support/physics_fixture.h"
 
 namespace gb::game {
 namespace {
@@ -22,15 +23,6 @@ namespace {
 using Kind = StoryStartSenser::EN_KIND_STORYPROGRESS;
 
 constexpr Vec3 FAR{-30.0f, -30.0f, 0.0f};
-
-gb::Object& Mover(gb::Engine& engine, const char* tag) {
-    gb::Object& o = engine.create_object(tag);
-    o.set_tag(tag);
-    o.set_position(FAR);
-    o.add_component<gb::Rigidbody2D>(gb::BodyType::Kinematic);
-    o.add_component<gb::CircleCollider2D>(0.3f).set_trigger(true);
-    return o;
-}
 
 struct SenserScene {
     SenserScene() {
@@ -45,9 +37,9 @@ struct SenserScene {
                 senser.m_kindStoryProgress = kind;
                 (kind == Kind::STORYSENSOR_TRIGGER ? hero_senser : marker_senser) = &senser;
             }
-            hero = &Mover(e, "Player");
-            marker = &Mover(e, "Maker");
-            other = &Mover(e, "Untagged");
+            hero = &gb::test::make_tagged_mover(e, "Player", FAR);
+            marker = &gb::test::make_tagged_mover(e, "Maker", FAR);
+            other = &gb::test::make_tagged_mover(e, "Untagged", FAR);
         });
         engine.run_seconds(0.2);  // the resume has run: nothing of the story is built here
         StoryPart part(EN_CP_NUM::CP1, EN_CP_IDX::CP1_1);
@@ -158,7 +150,7 @@ struct HoleScene {
             closer.set_position({20, 0, 0});
             closer.add_component<gb::BoxCollider2D>(Vec2{1.0f, 1.0f}).set_trigger(true);
             sub_senser = &closer.add_component<StorySubSenser>();
-            hero = &Mover(e, "Player");
+            hero = &gb::test::make_tagged_mover(e, "Player", FAR);
         });
         engine.run_seconds(0.2);
     }
