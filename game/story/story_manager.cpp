@@ -52,6 +52,7 @@ void StoryManager::PUB_AddPart(StoryPart part) {
 void StoryManager::PUB_StoryMainEvent(EN_CP_NUM numcp, EN_CP_IDX idxcp) {
     m_Localnumcp = numcp;
     m_Localidxcp = idxcp;
+    if (idxcp == EN_CP_IDX::CP3_1_1 && m_CntSequence == 0) ReviewOnArrival();
     RunStep();
 }
 

@@ -151,6 +151,10 @@ public:
 
     // The review prompt: asked once, after the second voyage.
     void OpenReviewWindow();
+    // At the end of the second voyage's chapter: recorded as asked, opened 2 seconds later.
+    void AskReviewLater();
+    // On arriving for chapter 3: a player who left between paying and arriving is asked now.
+    void ReviewOnArrival();
 
     // State.
     int32_t m_KEY_FIN_EVCPNUM = -1;

@@ -159,4 +159,17 @@ void StoryManager::OpenReviewWindow() {
     Change_Joystick(true);
 }
 
+void StoryManager::AskReviewLater() {
+    Common::Set_SlotInt(Common::KEY_REVIEWSEQ, REVIEWSEQ_DONE);
+    Invoke("OpenReviewWindow", REVIEW_DELAY);
+}
+
+void StoryManager::ReviewOnArrival() {
+    if (Common::Get_SlotInt(Common::KEY_REVIEWSEQ, REVIEWSEQ_DUE) != REVIEWSEQ_DUE) return;
+    if (IsInvoking("OpenReviewWindow")) return;
+    const float wait =
+        m_GameUiController ? m_GameUiController->PUB_GetLoadTime(Common::EN_KIND_LOADTIME::KIND_LOADTIME) : 0.0f;
+    Invoke("OpenReviewWindow", wait);
+}
+
 }  // namespace gb::game

@@ -159,6 +159,45 @@ TEST(StoryResume, TheReviewHookGivesTheStickBackAtOnceWheneverThePromptDoesNotOp
     }
 }
 
+// Arriving for chapter 3 asks a player who was not asked yet, after the standard wait; the end
+// of the second voyage's chapter asks 2 seconds later and records it, so arriving asks no more.
+TEST(StoryResume, TheReviewPromptIsAskedOnArrivalOnlyWhenTheVoyageDidNotAskIt) {
+    struct Probe : gb::Component {
+        Probe() : Component("MainReviewWindow") {
+            bind_method("PUB_Open", [this] { ++opened; });
+        }
+        int opened = 0;
+    };
+    for (const std::optional<int> seq : {std::optional<int>{}, std::optional<int>{1}, std::optional<int>{100}}) {
+        SCOPED_TRACE(seq.value_or(-1));
+        StoryFixture f;
+        f.engine.save().set_int("KeyFinEvCPNum_0", 2);
+        if (seq) f.engine.save().set_int("KeyReviewSeq_0", *seq);
+        f.Start();
+        auto& sm = *f.engine.find("StoryManager")->get_component<StoryManager>();
+        Probe& probe = f.engine.create_object("Review").add_component<Probe>();
+        sm.m_MainReviewWindow = &probe;
+        const float wait = f.ui->PUB_GetLoadTime(Common::EN_KIND_LOADTIME::KIND_LOADTIME);
+        f.engine.run_seconds(wait - 0.1);
+        EXPECT_EQ(probe.opened, 0);
+        f.engine.run_seconds(0.3);
+        EXPECT_EQ(probe.opened, seq == 100 ? 0 : 1);
+    }
+    StoryFixture f;
+    StoryManager& sm = f.Settle();
+    Probe& probe = f.engine.create_object("Review").add_component<Probe>();
+    sm.m_MainReviewWindow = &probe;
+    sm.AskReviewLater();
+    EXPECT_EQ(f.SlotInt("KeyReviewSeq"), StoryManager::REVIEWSEQ_DONE);
+    sm.ReviewOnArrival();
+    f.engine.run_seconds(1.9);
+    EXPECT_EQ(probe.opened, 0);
+    f.engine.run_seconds(0.2);
+    EXPECT_EQ(probe.opened, 1);
+    f.engine.run_seconds(5.0);
+    EXPECT_EQ(probe.opened, 1);
+}
+
 // The lost battle: the stick goes, the battle ends; closing the game-over window restarts
 // the scene's resume, puts the frog back 3 seconds later, and can happen again.
 TEST(StoryResume, ALostFrogBattleRestartsTheResumeAndPutsTheFrogBackEachTime) {
