@@ -6,7 +6,6 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/save/save_store.h"
-#include "engine/ui/button.h"
 #include "game/field/game_ui_controller.h"
 #include "game/field/main_player_controller.h"
 #include "game/foundation/common.h"
