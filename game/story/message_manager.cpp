@@ -32,6 +32,8 @@ void MessageManager::Start() {
         m_OriginScale = m_MesWind->local_scale();
     }
     if (m_Layout) m_Layout->set_preferred_size({0.0f, 0.0f});
+    // Closed, the bubble is put away whole: its tail would show even at size 0.
+    if (m_MesWind) m_MesWind->set_active(false);
     if (m_NameWind) m_NameWind->set_active(false);
 }
 
@@ -46,6 +48,7 @@ void MessageManager::PUB_MessageOn(const gb::Object* tra, std::string_view key, 
     m_FlagMiller = FlagMiller;
     m_FlagChangePos = FlagChangePos;
     m_MessageOn = true;
+    if (m_MesWind) m_MesWind->set_active(true);
     Follow();
     TweenSize(BUBBLE_SIZE, OPEN_TIME, [this] {
         if (m_TextAnimatorPlayer) m_TextAnimatorPlayer->show_text(line_);
@@ -57,7 +60,9 @@ void MessageManager::PUB_MessageOff() {
     m_MessageOn = false;
     if (m_Text) m_Text->set_text(BLANK);
     line_.clear();
-    TweenSize({0.0f, 0.0f}, CLOSE_TIME, nullptr);
+    TweenSize({0.0f, 0.0f}, CLOSE_TIME, [this] {
+        if (m_MesWind) m_MesWind->set_active(false);
+    });
     m_FlagMiller = false;
 }
 

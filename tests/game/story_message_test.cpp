@@ -27,7 +27,9 @@ TEST(StoryBubble, ANewLineBeforeTheBubbleHasOpenedShowsOnlyTheNewLineTypedToItsE
     const Object& hero = f.ui->m_Player->object();
     int ends = 0;
     bubble.m_TextAnimatorPlayer->on_text_shown().add([&ends] { ++ends; });
+    EXPECT_FALSE(bubble.m_MesWind->active_in_hierarchy());
     bubble.PUB_MessageOn(&hero, HOLE_ON, false, false, "");
+    EXPECT_TRUE(bubble.m_MesWind->active_in_hierarchy());
     f.engine.run_seconds(0.1);
     bubble.PUB_MessageOn(&hero, NO_MONEY, false, false, "【3】");
     f.engine.run_seconds(0.1);
@@ -42,6 +44,7 @@ TEST(StoryBubble, ANewLineBeforeTheBubbleHasOpenedShowsOnlyTheNewLineTypedToItsE
     EXPECT_FALSE(bubble.PUB_IsOpen());
     EXPECT_EQ(bubble.m_Layout->preferred_size(), (Vec2{0, 0}));
     EXPECT_EQ(bubble.m_Text->text(), " ");
+    EXPECT_FALSE(bubble.m_MesWind->active_in_hierarchy());  // tail and all
 }
 
 // The bubble keeps to a speaker who walks, on the side its flags say, and a mirrored bubble
