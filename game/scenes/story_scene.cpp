@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/engine.h"
 #include "engine/ui/button.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/typewriter.h"
 #include "engine/ui/window_control.h"
+#include "game/field/fish_area_senser.h"
 #include "game/field/game_ui_controller.h"
 #include "game/scenes/island_map.h"
 #include "game/scenes/scene_layout.h"
@@ -49,6 +51,7 @@ public:
         story.m_MessageManager = &Message(canvas, story);
         Hands(canvas, story);
         StartPositions(story);
+        QuietFishAreasAboard(story);
         ui.m_StoryManager = &story;
         ui.m_MessageManager = story.m_MessageManager;
         ui.m_ShortMessage = &Notice(canvas);
@@ -131,6 +134,20 @@ private:
         if (links_.island)
             story.m_StartPos[static_cast<size_t>(EN_ISLANDNUM::FIRSTISLAND)] =
                 links_.island->find_descendant(PLAYER_START);
+    }
+
+    // The fishing areas stay quiet while the hero rides the captain's ship in a scripted voyage.
+    void QuietFishAreasAboard(StoryManager& story) {
+        if (!links_.island) return;
+        std::vector<FishShadowAreaSenser*> areas;
+        links_.island->get_components_in_children(areas, true);
+        std::weak_ptr<gb::Component> weak = story.weak_from_this();
+        for (FishShadowAreaSenser* area : areas) {
+            area->m_IsCaptenShip = [weak] {
+                const auto locked = std::static_pointer_cast<StoryManager>(weak.lock());
+                return locked && locked->PUB_Check_FlagCaptenShip();
+            };
+        }
     }
 
     // The buttons a press step can wait for report to the story besides doing their own work.

@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/text.h"
+#include "game/field/fish_area_senser.h"
 #include "game/field/game_ui_controller.h"
 #include "tests/game/story_fixture.h"
 
@@ -106,6 +107,24 @@ TEST(StoryControls, TheSecondPointerTravelsToItsTargetAndTheShakeStopsOnTime) {
     EXPECT_FLOAT_EQ(sm.m_VirtualCamera->noise_amplitude(), StoryManager::GAIN_ONPARA);
     f.engine.run_seconds(0.2);
     EXPECT_FLOAT_EQ(sm.m_VirtualCamera->noise_amplitude(), StoryManager::GAIN_OFF);
+}
+
+// While the hero rides the captain's ship in a scripted voyage, the island's fishing areas
+// ask the story and stay quiet.
+TEST(StoryControls, EveryFishingAreaOfTheIslandStaysQuietAboardTheCaptainsShip) {
+    StoryFixture f;
+    StoryManager& sm = f.Settle();
+    std::vector<FishShadowAreaSenser*> areas;
+    for (const auto& root : f.engine.roots())
+        root->get_components_in_children(areas, true);
+    ASSERT_FALSE(areas.empty());
+    for (bool aboard : {true, false}) {
+        sm.m_FlagCaptenShip = aboard;
+        for (const FishShadowAreaSenser* area : areas) {
+            ASSERT_TRUE(area->m_IsCaptenShip);
+            EXPECT_EQ(area->m_IsCaptenShip(), aboard);
+        }
+    }
 }
 
 }  // namespace
