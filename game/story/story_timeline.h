@@ -25,6 +25,7 @@ public:
     // Keeps a tween a step started, so that Kill stops it and the step can wait for its end.
     gb::TweenHandle& Track(gb::TweenHandle tween);
     // Runs `call` `then_seconds` after the last tracked tween ends; false when none is running.
+    // That tween's own completion is replaced, so a move a step waits on carries none.
     bool AfterLast(float then_seconds, std::function<void()> call);
     // Stops every chain without running what waits on it.
     void Kill();
