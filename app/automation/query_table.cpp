@@ -2,6 +2,7 @@
 #include "app/automation/field_queries.h"
 #include "app/automation/generic_queries.h"
 #include "app/automation/query_registry.h"
+#include "app/automation/story_queries.h"
 
 namespace gb::app {
 
@@ -12,6 +13,7 @@ const QueryRegistry& queries() {
         add_generic_queries(r);
         add_field_queries(r);
         add_clock_queries(r);
+        add_story_queries(r);
         return r;
     }();
     return registry;

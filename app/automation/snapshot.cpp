@@ -1,6 +1,7 @@
 #include "app/automation/snapshot.h"
 
 #include "app/automation/player_snapshot.h"
+#include "app/automation/story_queries.h"
 #include "app/automation/query_registry.h"
 #include "app/automation/scene_lookup.h"
 #include "app/game_session.h"
@@ -67,8 +68,8 @@ json snapshot(GameSession& session) {
         {"seed", session.settings().seed},
         {"save", saved(engine.save())},
         {"player", player_snapshot(session)},
-        // The story engine and the in-game clock fill these once they exist.
-        {"story", nullptr},
+        {"story", story_snapshot(session)},
+        // The in-game clock fills this once it exists.
         {"clock", nullptr},
         {"texts", texts(engine)},
         {"windows", open_windows(engine)},

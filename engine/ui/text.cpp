@@ -35,6 +35,13 @@ void Text::set_rich_text(bool on) {
     reparse();
 }
 
+void Text::set_wrap_width(float width) {
+    const float normalised = std::max(width, 0.0f);
+    if (normalised == wrap_width_) return;
+    wrap_width_ = normalised;
+    reparse();
+}
+
 void Text::set_max_visible_characters(int count) {
     const int normalised = count < 0 ? -1 : count;
     if (normalised == max_visible_) return;
@@ -44,7 +51,7 @@ void Text::set_max_visible_characters(int count) {
 
 void Text::reparse() {
     chars_ = rich_text_ ? parse_rich_text(text_) : plain_text(text_);
-    lines_ = break_lines(chars_, font_scale_);
+    lines_ = break_lines(chars_, font_scale_, wrap_width_);
     preferred_ = measure_text(lines_, font_scale_);
     dirty_ = true;
 }

@@ -26,6 +26,9 @@ public:
     void set_alignment(TextAlign align);
     bool rich_text() const { return rich_text_; }
     void set_rich_text(bool on);
+    // Lines wider than this (canvas units) wrap; 0, the default, never wraps.
+    float wrap_width() const { return wrap_width_; }
+    void set_wrap_width(float width);
 
     // Characters are the code points a reader sees (mark-up excluded, line breaks included).
     size_t character_count() const { return chars_.size(); }
@@ -52,6 +55,7 @@ private:
     int font_scale_ = 1;
     TextAlign align_ = TextAlign::UpperLeft;
     bool rich_text_ = true;
+    float wrap_width_ = 0.0f;
     int max_visible_ = -1;
     std::vector<StyledChar> chars_;
     std::vector<TextLine> lines_;

@@ -1,6 +1,7 @@
 #include "engine/ui/text_layout.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/ui/font_metrics.h"
 
@@ -67,18 +68,48 @@ Color32 color_of(const StyledChar& c, Color base) {
 
 }  // namespace
 
-std::vector<TextLine> break_lines(const std::vector<StyledChar>& chars, int scale) {
+namespace {
+
+float width_of(const std::vector<StyledChar>& chars, size_t begin, size_t end, int scale) {
+    float width = 0.0f;
+    for (size_t i = begin; i < end; ++i)
+        width += advance_of(chars[i].code, scale);
+    return width;
+}
+
+}  // namespace
+
+std::vector<TextLine> break_lines(const std::vector<StyledChar>& chars, int scale, float wrap_width) {
     std::vector<TextLine> lines;
     if (chars.empty()) return lines;
     TextLine line;
+    constexpr size_t kNoBlank = std::numeric_limits<size_t>::max();
+    size_t last_space = kNoBlank;  // in the current line
     for (size_t i = 0; i < chars.size(); ++i) {
-        if (chars[i].code == U'\n') {
+        const char32_t code = chars[i].code;
+        if (code == U'\n') {
             line.end = i;
             lines.push_back(line);
             line = {i + 1, i + 1, 0.0f};
+            last_space = kNoBlank;
             continue;
         }
-        line.width += advance_of(chars[i].code, scale);
+        const float advance = advance_of(code, scale);
+        if (wrap_width > 0.0f && i > line.begin && line.width + advance > wrap_width) {
+            // A blank at the break is swallowed; words move down whole, other scripts break anywhere.
+            const bool at_blank = code == U' ';
+            const bool after_blank = !at_blank && last_space != kNoBlank;
+            const size_t cut = after_blank ? last_space : i;
+            const size_t next = at_blank || after_blank ? cut + 1 : i;
+            line.end = cut;
+            line.width = width_of(chars, line.begin, cut, scale);
+            lines.push_back(line);
+            line = {next, next, width_of(chars, next, i, scale)};
+            last_space = kNoBlank;
+            if (at_blank) continue;
+        }
+        if (code == U' ') last_space = i;
+        line.width += advance;
     }
     line.end = chars.size();
     lines.push_back(line);

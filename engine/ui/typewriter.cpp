@@ -23,22 +23,30 @@ void Typewriter::show_text(std::string line) {
         log::error("typewriter on " + object().name() + " has no text to type into");
         return;
     }
-    label->set_text(std::move(line));
+    line_ = std::move(line);
+    label->set_text(line_);
     label->set_max_visible_characters(0);
     elapsed_us_ = 0;
     typing_ = true;
 }
 
+Text* Typewriter::typed_text() const {
+    Text* label = text();
+    return label && label->text() == line_ ? label : nullptr;
+}
+
 void Typewriter::finish() {
     if (!typing_) return;
     typing_ = false;
-    if (Text* label = text()) label->set_max_visible_characters(-1);
+    Text* label = typed_text();
+    if (!label) return;  // the line was replaced before its end: nothing of it was finished
+    label->set_max_visible_characters(-1);
     on_text_shown_.invoke();
 }
 
 void Typewriter::Update() {
     if (!typing_) return;
-    Text* label = text();
+    Text* label = typed_text();
     if (!label) {
         typing_ = false;
         return;

@@ -1,8 +1,9 @@
 #pragma once
 // Types a line into the text on its object, one character (code point) at a time, and tells
 // its listeners once when the line is complete. A new line cuts off the one being typed,
-// which then never reports. By default it types in real time, so a line still completes
-// while the game's time scale is 0.
+// which then never reports; so does a line that someone else replaced in the text, since
+// the end belongs to the line on screen. By default it types in real time, so a line
+// still completes while the game's time scale is 0.
 #include <cstdint>
 #include <string>
 
@@ -35,10 +36,13 @@ public:
 
 private:
     Text* text() const;
+    // The text on the object, while it still shows the line being typed.
+    Text* typed_text() const;
 
     float speed_;
     bool unscaled_ = true;
     bool typing_ = false;
+    std::string line_;
     int64_t elapsed_us_ = 0;
     UiEvent on_text_shown_;
 };

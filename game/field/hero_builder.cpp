@@ -143,6 +143,7 @@ private:
         auto& icon = marker.add_component<gb::SpriteRenderer>("field/marker/marker_ng");
         icon.set_sorting_layer(HERO_LAYER);
         icon.set_sorting_order(20);
+        marker.set_tag("Maker");  // what the fishing lesson's story sensor reacts to
         marker.add_component<gb::CircleCollider2D>(0.1f).set_trigger(true);
         marker.add_component<gb::Rigidbody2D>(gb::BodyType::Kinematic);
         marker.set_active(false);

@@ -29,9 +29,12 @@
 #include "game/scenes/scene_layout.h"
 #include "game/scenes/scene_store_binding.h"
 #include "game/scenes/stage_name_banner.h"
+#include "game/scenes/story_scene.h"
+#include "game/story/story_manager.h"
 #include "game/title/load_manager.h"
 #include "game/title/sprite_mng.h"
 #include "game/world/disp_change_manager.h"
+#include "game/world/stage_name_view.h"
 
 namespace gb::game {
 namespace {
@@ -64,7 +67,7 @@ public:
         gb::Object& field = BuildField();
         MainPlayerController& hero = BuildHeroOnIsland(island, camera, audio);
         GameUiController& ui = BuildFieldHud(engine_, layout_, systems, field, audio);
-        BuildStageNameView(engine_, layout_, field, ui);
+        StageNameView& banner = BuildStageNameView(engine_, layout_, field, ui);
         ui.m_Player = &hero;
         ui.m_FloatingJoystick = joystick_;
         BuildMenuWindows(engine_, ui, hero, audio);
@@ -77,6 +80,9 @@ public:
         if (ui.m_FishMakerManager) ui.m_FishMakerManager->m_IsNight = [&clock] { return clock.m_FlagNIGHT; };
         ui.m_LoadManager = &BuildCovers(systems);
         clock.m_LoadManager = ui.m_LoadManager;
+        ui.m_DayNightManager = &clock;
+        StoryManager& story = BuildStory(engine_, {ui, hero, virtual_camera_, island});
+        story.m_IslandBanner = &banner;
     }
 
 private:
@@ -119,6 +125,7 @@ private:
         auto& follow = rig.add_component<gb::VirtualCamera>();
         follow.set_lens_ortho_size(CAMERA_ORTHO_SIZE);
         follow.set_damping({CAMERA_DAMPING_SECONDS, CAMERA_DAMPING_SECONDS});
+        virtual_camera_ = &follow;
         return BuildHero(engine_, nullptr, {joystick_, &audio, &follow, {at.x, at.y, 0.0f}});
     }
 
@@ -157,6 +164,7 @@ private:
     gb::Engine& engine_;
     SceneLayout layout_;
     gb::Joystick* joystick_ = nullptr;
+    gb::VirtualCamera* virtual_camera_ = nullptr;
 };
 
 }  // namespace

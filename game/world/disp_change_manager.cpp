@@ -22,6 +22,7 @@ DispChangeManager::DispChangeManager() : Component("DispChangeManager") {
     bind_method("UPD_GameTime_TENMIN", [this] { UPD_GameTime_TENMIN(); });
     bind_method("Delay_Change_TimeANDMornigNight", [this] { Delay_Change_TimeANDMornigNight(); });
     bind_method("PUB_PlayMusic", [this] { PUB_PlayMusic(); });
+    bind_method("PUB_PlayStop2Play", [this] { PUB_PlayStop2Play(); });
     bind_method_int("PUB_Set_Flag_StopTime", [this](int stop) { PUB_Set_Flag_StopTime(stop != 0); });
 }
 

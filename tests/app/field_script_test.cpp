@@ -15,6 +15,7 @@ TEST(FieldScript, PressesTheFishingButtonAndReadsGoldIslandAndMode) {
     test::write_file_bytes(folder / "field.txt",
                            "save-set KeyGold_0 int 4321\n"
                            "save-set KeyStoryOldMap_0 int 2\n"
+                           "save-set KeyFinEvCPNum_0 int 4  # from here on the story keeps the saved island\n"
                            "expect scene == Game\n"
                            "expect player.mode == MOVE\n"
                            "press GameUiController.BTN_MV_FishMode 5\n"

@@ -2,6 +2,7 @@
 
 #include "engine/core/utf8.h"
 #include "engine/ui/text.h"
+#include "engine/ui/text_layout.h"
 #include "tests/engine/ui_fixture.h"
 
 namespace gb {
@@ -38,6 +39,53 @@ TEST(UiText, PreferredSizeMeasuresHalfAndFullWidthGlyphsPerLineAtTheFontScale) {
         text.set_text(c.text);
         EXPECT_EQ(text.preferred_size(), c.expected);
     }
+}
+
+// Lines as a reader sees them, the blank at a break dropped.
+std::vector<std::string> shown_lines(const std::string& raw, int scale, float wrap) {
+    const std::vector<StyledChar> chars = parse_rich_text(raw);
+    std::vector<std::string> out;
+    for (const TextLine& line : break_lines(chars, scale, wrap)) {
+        std::string text;
+        for (size_t i = line.begin; i < line.end; ++i)
+            append_utf8(text, chars[i].code);
+        out.push_back(text);
+    }
+    return out;
+}
+
+TEST(UiText, AWrapWidthBreaksWordsAtBlanksAndOtherScriptsAnywhere) {
+    using Lines = std::vector<std::string>;
+    struct Case {
+        const char* text;
+        int scale;
+        float wrap;
+        Lines expected;
+    };
+    const Case cases[] = {
+        {"watch your step", 1, 0.0f, {"watch your step"}},
+        {"watch your step", 1, 72.0f, {"watch", "your step"}},  // nine half-width characters a line
+        {"watch your step", 2, 80.0f, {"watch", "your", "step"}},
+        {"abcdefghijkl", 1, 80.0f, {"abcdefghij", "kl"}},    // no blank: cut where it overflows
+        {"穴を開けたよ！足元に", 1, 80.0f, {"穴を開けた", "よ！足元に"}},
+        {"ab\ncd ef", 1, 32.0f, {"ab", "cd", "ef"}},           // a break of the text resets the width
+        {"abcd efgh", 1, 32.0f, {"abcd", "efgh"}},               // the blank that overflows is dropped
+        {"<color=#FF0000>red</color> and more", 1, 56.0f, {"red and", "more"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(shown_lines(c.text, c.scale, c.wrap), c.expected);
+    }
+    // Each line is as wide as what it shows, so centred lines sit in the middle.
+    const std::vector<StyledChar> chars = parse_rich_text("watch your step");
+    std::vector<float> widths;
+    for (const TextLine& line : break_lines(chars, 1, 72.0f))
+        widths.push_back(line.width);
+    EXPECT_EQ(widths, (std::vector<float>{40, 72}));
+    Text text("watch your step");
+    text.set_wrap_width(72.0f);
+    EXPECT_EQ(text.preferred_size(), (Vec2{72, 32}));
+    EXPECT_EQ(text.visible_text(), "watch your step");
 }
 
 TEST(UiText, ColourMarkUpIsParsedAndAnythingMalformedIsShownAsWritten) {

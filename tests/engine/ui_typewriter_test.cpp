@@ -82,5 +82,26 @@ TEST(UiTypewriter, TypesThroughAStoppedClockUnlessToldToFollowIt) {
     EXPECT_EQ(ui.ends.size(), 4u);
 }
 
+// A window that blanks its label before opening a new line must not see the old line end:
+// the space is typed "to its end" at once, but it was never a line of the typewriter.
+TEST(UiTypewriter, ALineReplacedInTheTextNeverReportsNorDoesFinishingIt) {
+    TypeFixture ui;
+    ui.typer.show_text("a line cut short");
+    ui.engine.run_frames(12);
+    ui.text.set_text(" ");
+    ui.engine.run_frames(20);
+    EXPECT_TRUE(ui.ends.empty());
+    EXPECT_FALSE(ui.typer.is_typing());
+
+    ui.typer.show_text("again");
+    ui.text.set_text(" ");
+    ui.typer.finish();
+    EXPECT_TRUE(ui.ends.empty());
+
+    ui.typer.show_text("ok");
+    ui.engine.run_frames(12);
+    EXPECT_EQ(ui.ends, (std::vector<std::string>{"first:ok", "second"}));
+}
+
 }  // namespace
 }  // namespace gb

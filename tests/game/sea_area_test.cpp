@@ -11,6 +11,7 @@
 #include "engine/world/tiled_loader.h"
 #include "game/field/sea_area_builder.h"
 #include "game/field/sea_area_senser.h"
+#include "tests/support/physics_fixture.h"
 
 namespace gb::game {
 namespace {
@@ -24,15 +25,6 @@ public:
     std::vector<int> shown;
 };
 
-gb::Object& Mover(gb::Engine& engine, const char* tag, gb::Vec3 at) {
-    gb::Object& o = engine.create_object(tag);
-    o.set_tag(tag);
-    o.set_position(at);
-    o.add_component<gb::Rigidbody2D>(gb::BodyType::Kinematic);
-    o.add_component<gb::CircleCollider2D>(0.3f).set_trigger(true);
-    return o;
-}
-
 TEST(SeaArea, TheHeroCrossingIntoASeaAreaHasItsNameShownWhileFishAndFloatsDoNot) {
     const gb::MapLoadResult loaded =
         gb::load_tiled_map(std::filesystem::path(GB_CONTENT_DIR) / "maps" / "FIRSTISLAND.tmj");
@@ -45,8 +37,8 @@ TEST(SeaArea, TheHeroCrossingIntoASeaAreaHasItsNameShownWhileFishAndFloatsDoNot)
         banner = &engine.create_object("StageNameTag").add_component<BannerProbe>();
         gb::Object* root = gb::build_map(engine, *loaded.map).root;
         seas = AttachSeaAreaSensers(*root, banner);
-        ship = &Mover(engine, "Ship", {-20.0f, -20.0f, 0.0f});
-        shadow = &Mover(engine, "Untagged", {-20.0f, -20.0f, 0.0f});
+        ship = &gb::test::make_tagged_mover(engine, "Ship", {-20.0f, -20.0f, 0.0f});
+        shadow = &gb::test::make_tagged_mover(engine, "Untagged", {-20.0f, -20.0f, 0.0f});
     });
     EXPECT_TRUE(seas.problems.empty());
     EXPECT_EQ(seas.sensers.size(), 5u);

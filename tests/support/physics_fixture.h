@@ -6,6 +6,7 @@
 
 #include "engine/engine.h"
 #include "engine/physics/collider_shapes.h"
+#include "engine/physics/rigidbody2d.h"
 #include "tests/support/trace.h"
 
 namespace gb::test {
@@ -48,6 +49,16 @@ inline Object& make_hero(Engine& e, Trace& trace, Vec2 at) {
     hero.add_component<CircleCollider2D>(0.5f);
     hero.add_component<ContactLog>(trace, "Hero");
     return hero;
+}
+
+// A kinematic trigger named and tagged `tag`: what sensors that tell colliders apart by tag see.
+inline Object& make_tagged_mover(Engine& e, const std::string& tag, Vec3 at) {
+    Object& o = e.create_object(tag);
+    o.set_tag(tag);
+    o.set_position(at);
+    o.add_component<Rigidbody2D>(BodyType::Kinematic);
+    o.add_component<CircleCollider2D>(0.3f).set_trigger(true);
+    return o;
 }
 
 inline void put(Object& o, Vec2 at) {

@@ -1,0 +1,26 @@
+#include "game/story/story_chapters.h"
+
+#include "engine/core/log.h"
+#include "game/story/story_part.h"
+
+namespace gb::game {
+
+// The chapter files join this list as they are written.
+std::span<const ChapterScript> ChapterScripts() {
+    return {};
+}
+
+std::vector<std::string> BuildChapters(const gb::Engine& engine, StoryManager& story,
+                                       std::span<const ChapterScript> chapters) {
+    std::vector<std::string> problems;
+    for (const ChapterScript& chapter : chapters) {
+        StoryCast cast(engine, std::string(chapter.name));
+        chapter.build(story, cast);
+        problems.insert(problems.end(), cast.problems().begin(), cast.problems().end());
+    }
+    for (const std::string& problem : problems)
+        gb::log::error(problem);
+    return problems;
+}
+
+}  // namespace gb::game
