@@ -26,6 +26,7 @@
 #include "game/scenes/scene_audio.h"
 #include "game/scenes/scene_layout.h"
 #include "game/scenes/scene_store_binding.h"
+#include "game/title/image_quality.h"
 #include "game/title/load_manager.h"
 #include "game/title/sprite_mng.h"
 
@@ -46,6 +47,7 @@ public:
     void Build() {
         gb::Object& systems = engine_.create_object("Systems");
         systems.add_component<SceneStoreBinding>(engine_.save());
+        ApplyStoredImageQuality(engine_);
         systems.add_component<Localize>();
         // The hero is dressed from the appearance sets when it is built.
         systems.add_component<SpriteMng>().PUB_SetSets(SpriteMng::LoadSets(engine_.resources()));

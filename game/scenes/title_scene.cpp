@@ -22,6 +22,7 @@
 #include "game/scenes/scene_audio.h"
 #include "game/scenes/scene_layout.h"
 #include "game/scenes/scene_store_binding.h"
+#include "game/title/image_quality.h"
 #include "game/title/char_make_window.h"
 #include "game/title/contact_links.h"
 #include "game/title/load_window.h"
@@ -69,6 +70,7 @@ private:
     void BuildSystems() {
         gb::Object& systems = engine_.create_object("Systems");
         systems.add_component<SceneStoreBinding>(engine_.save());
+        ApplyStoredImageQuality(engine_);
         systems.add_component<Localize>();
         systems.add_component<SpriteMng>().PUB_SetSets(sets_);
         audio_ = &BuildSceneAudio(engine_, systems, SceneLoops::None);

@@ -59,8 +59,7 @@ void TitleConfigWindow::Start() {
     RememberAndHide();
     // The title's contact button mails before the window was ever opened.
     m_Lang = Common::Get_GlobalIndex(Common::KEY_LANG, 0, LANG_NUM);
-    m_ImgQua = Common::Get_GlobalIndex(Common::KEY_IMGQ, static_cast<int32_t>(EN_IMAGE_QUALTY::MIDDLE),
-                                       IMAGE_QUALITY_NUM);
+    m_ImgQua = StoredImageQuality();
     ApplyImageQuality();
     PlaceImageCarousel(false);
     LoadVolumes();
@@ -154,7 +153,7 @@ void TitleConfigWindow::BTN_Back() {
 // Image quality: the new factor takes effect when the player leaves its panel.
 
 void TitleConfigWindow::ApplyImageQuality() {
-    engine().device().set_render_scale(FIX_DPI_VAL[static_cast<size_t>(m_ImgQua)]);
+    game::ApplyImageQuality(engine(), m_ImgQua);
 }
 
 void TitleConfigWindow::PlaceImageCarousel(bool animate) {
