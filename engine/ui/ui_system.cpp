@@ -35,6 +35,7 @@ UiSystem::UiSystem(Engine& engine) : engine_(engine) {}
 
 void UiSystem::dispatch_input() {
     pointers_.dispatch(*this);
+    shortcuts_.dispatch(engine_.keyboard(), *this);
 }
 
 void UiSystem::layout() {

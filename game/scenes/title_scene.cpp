@@ -282,6 +282,7 @@ private:
         title_->m_UpdateOKText = &Label("UpdateOKText", ok.object());
         gb::Button& no = layout_.ButtonNode(engine_, "UpdateNOBtn", &panel);
         no.bind_click(*audio_, "BTN_Back");
+        no.object().add_component<gb::KeyShortcut>(gb::Key::Escape);
         window.add_close_button(no);
         title_->m_UpdateNOText = &Label("UpdateNOText", no.object());
         title_->m_UpdateWindow = &window;
