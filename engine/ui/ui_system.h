@@ -35,7 +35,8 @@ struct UiDrawItem {
     Color color;                 // the graphic's colour with alpha and tint applied
 };
 
-enum class PressStatus { Reachable, NotVisible, NotInteractable, Covered };
+// Sliding: the button's window is moving and takes no press until it rests.
+enum class PressStatus { Reachable, NotVisible, NotInteractable, Covered, Sliding };
 
 // A button bound to a handler, and whether a tap at its centre would click it.
 struct PressCandidate {

@@ -104,6 +104,7 @@ public:
 
 private:
     void ApplyImageQuality();
+    void HoldTapsWhilePanelsSlide();
     void PlaceImageCarousel(bool animate);
     void StepImageQuality(int delta);
     void StepLang(int delta);
