@@ -27,6 +27,7 @@
 #include "game/scenes/scene_layout.h"
 #include "game/scenes/scene_store_binding.h"
 #include "game/title/image_quality.h"
+#include "game/ui_anim/ani_load_dots.h"
 #include "game/title/load_manager.h"
 #include "game/title/sprite_mng.h"
 
@@ -143,6 +144,7 @@ private:
             &layout_.Label(engine_, "DispBlackText", &load.m_DispBlackImage->object());
         load.m_DispWhiteImage = &Cover("DispWhiteImage", "DispWhitePicture", covers);
         load.m_DispMoveImage = &Cover("DispMoveImage", "DispMovePicture", covers);
+        layout_.Panel(engine_, "DispMoveDots", &load.m_DispMoveImage->object()).object().add_component<AniLoadDots>();
         return load;
     }
 

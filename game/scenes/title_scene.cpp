@@ -29,6 +29,7 @@
 #include "game/title/sprite_mng.h"
 #include "game/title/title_config_window.h"
 #include "game/title/title_manager.h"
+#include "game/ui_anim/ani_load_dots.h"
 #include "game/ui_anim/ani_title_cloud.h"
 
 namespace gb::game {
@@ -269,7 +270,7 @@ private:
         window.on_open().add_method(self_close, "PUB_Open");
         window.on_close().add_method(self_close, "PUB_Close");
         gb::Object& panel = layout_.Panel(engine_, "LoadWindowPanel", &window.object()).object();
-        layout_.Panel(engine_, "LoadWindowDots", &panel);
+        layout_.Panel(engine_, "LoadWindowDots", &panel).object().add_component<AniLoadDots>();
         title_->m_LoadWindow = &window;
         window.object().set_active(false);
     }
@@ -479,7 +480,7 @@ private:
         gb::Object& load = layout_.Node(engine_, "LoadImg", &covers);
         title_->m_LoadImg = &load.add_component<gb::CanvasGroup>();
         layout_.Panel(engine_, "LoadPicture", &load);
-        layout_.Panel(engine_, "LoadDots", &load);
+        layout_.Panel(engine_, "LoadDots", &load).object().add_component<AniLoadDots>();
     }
 
     gb::Engine& engine_;
