@@ -46,6 +46,7 @@ public:
         : engine_(engine), layout_(SceneLayout::Load(engine.resources(), GAME_LAYOUT_FILE)) {}
 
     void Build() {
+        layout_.ReportIfUnreadable(engine_.resources());
         gb::Object& systems = engine_.create_object("Systems");
         systems.add_component<SceneStoreBinding>(engine_.save());
         ApplyStoredImageQuality(engine_);

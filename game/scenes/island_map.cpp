@@ -16,6 +16,7 @@ gb::Object* BuildIslandMap(gb::Engine& engine, std::string_view relative_path, g
     if (!loaded.ok()) {
         for (const std::string& error : loaded.errors)
             gb::log::error(error);
+        if (!loaded.errors.empty()) engine.resources().report_unusable(loaded.errors.front());
         return nullptr;
     }
     const gb::MapBuildResult built = gb::build_map(engine, *loaded.map);

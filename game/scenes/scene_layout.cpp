@@ -181,6 +181,10 @@ SceneLayout SceneLayout::Load(const gb::Resources& resources, std::string_view r
     return Parse(*text, relative_path);
 }
 
+void SceneLayout::ReportIfUnreadable(gb::Resources& resources) const {
+    if (!readable_) resources.report_unusable(source_ + ": cannot be read as a scene layout (missing, or not a JSON object)");
+}
+
 LayoutEntry SceneLayout::Entry(std::string_view name) const {
     LayoutEntry entry;
     const auto found = elements_.find(name);

@@ -54,6 +54,7 @@ public:
           sets_(SpriteMng::LoadSets(engine.resources())) {}
 
     void Build() {
+        layout_.ReportIfUnreadable(engine_.resources());
         BuildSystems();
         title_canvas_ = &CanvasRoot(engine_, "TitleCanvas", TITLE_CANVAS_ORDER);
         window_canvas_ = &CanvasRoot(engine_, "WindowCanvas", WINDOW_CANVAS_ORDER);
