@@ -48,6 +48,15 @@ void GameSession::step() {
     front_end_.poll_events(*this);
     engine_->run_frame();
     front_end_.present(*engine_);
+    if (engine_->quit_requested()) request_quit();
+    stop_on_unusable_content();
+}
+
+// Without a window there is no error screen to show: the run stops with its line (exit 2),
+// and the stores are still saved as the session ends.
+void GameSession::stop_on_unusable_content() const {
+    const std::optional<std::string>& unusable = engine_->resources().unusable();
+    if (unusable && front_end_.headless()) throw UsageError(*unusable);
 }
 
 void GameSession::run_frames(int64_t count) {

@@ -69,6 +69,7 @@ public:
 
 private:
     void take_desktop_screenshot();
+    void stop_on_unusable_content() const;
 
     SessionSettings settings_;
     FrontEnd& front_end_;

@@ -69,6 +69,8 @@ struct SoftwareTarget {
 void BM_GameSceneFrameRendered(benchmark::State& state) {
     Engine engine;
     engine.resources().set_content_dir(GB_CONTENT_DIR);
+    // The image quality the scene draws at: 0 Low, 1 Middle (the default), 2 High.
+    engine.save().set_int("KeyIMGQ", static_cast<int32_t>(state.range(0)));
     game::RegisterScenes(engine);
     const int stocked = StockEveryArea(engine);
     SoftwareTarget target;
@@ -88,8 +90,9 @@ void BM_GameSceneFrameRendered(benchmark::State& state) {
     }
     state.counters["stocked_areas"] = stocked;
     state.counters["draw_calls"] = stats.draw_calls;
+    state.counters["drawn_width"] = stats.drawn_width;
 }
-BENCHMARK(BM_GameSceneFrameRendered)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GameSceneFrameRendered)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace gb

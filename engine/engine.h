@@ -82,6 +82,9 @@ public:
     // Tears down the scene and builds a new one now; not from inside a frame.
     void build_scene(std::string name, const SceneBuilder& builder);
     const std::string& scene_name() const { return scene_name_; }
+    // The game asks to end (a screen that has nothing to go back to); the platform stops and saves.
+    void request_quit() { quit_requested_ = true; }
+    bool quit_requested() const { return quit_requested_; }
 
     // Objects. A null parent puts the object at the root of the scene.
     Object& create_object(std::string name, Object* parent = nullptr);
@@ -131,6 +134,7 @@ private:
     Services services_;
 
     std::string scene_name_;
+    bool quit_requested_ = false;
     std::map<std::string, SceneBuilder, std::less<>> builders_;
     std::vector<std::shared_ptr<Object>> roots_;
     std::vector<Component*> components_;  // every live component, in creation order

@@ -76,6 +76,8 @@ void add_generic_queries(QueryRegistry& r) {
     r.add_family("window.", "window.NAME", "1 when the window NAME is open, else 0", window_open);
     r.add("time.scale", "the time scale",
           [](GameSession& s) { return float_text(s.engine().clock().time_scale()); });
+    r.add("render.scale", "the fraction of the window's resolution the frame is drawn at (image quality)",
+          [](GameSession& s) { return float_text(s.engine().device().render_scale()); });
     r.add("se.last", "the last sound effect played (empty before the first)",
           [](GameSession& s) { return s.sounds().last(); });
     r.add_family(

@@ -26,8 +26,10 @@ void pointer(GameSession& session, PointerPhase phase, Vec2 canvas_point) {
 int closeness(PressStatus status) {
     switch (status) {
         case PressStatus::Reachable:
-            return 3;
+            return 4;
         case PressStatus::Covered:
+            return 3;
+        case PressStatus::Sliding:
             return 2;
         case PressStatus::NotInteractable:
             return 1;
@@ -48,6 +50,8 @@ std::string why_not(std::string_view handler, const std::vector<PressCandidate>&
             return button + " is not on screen";
         case PressStatus::NotInteractable:
             return button + " is not interactable";
+        case PressStatus::Sliding:
+            return button + " is in a window that is still sliding";
         case PressStatus::Covered:
             return button + " is covered by " +
                    (best->blocker ? in_quotes(object_path(*best->blocker))

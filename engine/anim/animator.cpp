@@ -43,6 +43,8 @@ void Animator::set_controller(std::string_view name) {
     if (!loaded) {
         log::warning("animator of " + object().name() + " keeps its controller: " + std::string(name) +
                      " did not load");
+        engine().resources().report_unusable("anim/" + std::string(name) +
+                                              ".json: cannot be read as an animator controller");
         return;
     }
     set_controller(std::move(loaded));
@@ -52,6 +54,8 @@ void Animator::set_controller(std::shared_ptr<const AnimatorController> controll
     if (controller && !controller->playable()) {
         log::error("animator of " + object().name() + " refuses controller " + controller->name +
                    ": a state or transition points nowhere, or a clip has no frames");
+        engine().resources().report_unusable("anim/" + controller->name +
+                                             ".json: a state or transition points nowhere, or a clip has no frames");
         return;
     }
     controller_ = std::move(controller);

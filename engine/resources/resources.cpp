@@ -18,4 +18,8 @@ std::optional<std::string> Resources::load_file(const std::filesystem::path& rel
     return bytes.str();
 }
 
+void Resources::report_unusable(std::string line) {
+    if (!unusable_) unusable_ = std::move(line);
+}
+
 }  // namespace gb

@@ -6,6 +6,7 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/ui_tree.h"
+#include "engine/ui/window_control.h"
 
 namespace gb {
 namespace {
@@ -58,6 +59,7 @@ void PointerRouter::dispatch(UiSystem& ui) {
 
 PointerRouter::Press PointerRouter::press_on_ui(const UiNode& hit) {
     Press press;
+    if (window_sliding(hit.object)) return press;
     if (auto* view = nearest_in_parents<ScrollView>(hit.object)) press.scroll = view->weak_from_this();
     auto* button = nearest_in_parents<Button>(hit.object);
     if (button && button->interactable()) {

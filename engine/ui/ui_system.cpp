@@ -35,6 +35,7 @@ UiSystem::UiSystem(Engine& engine) : engine_(engine) {}
 
 void UiSystem::dispatch_input() {
     pointers_.dispatch(*this);
+    shortcuts_.dispatch(engine_.keyboard(), *this);
 }
 
 void UiSystem::layout() {
@@ -81,6 +82,8 @@ PressCandidate UiSystem::judge_press(const std::vector<UiNode>& all, const UiNod
         candidate.status = PressStatus::NotVisible;
     } else if (!button.interactable()) {
         candidate.status = PressStatus::NotInteractable;
+    } else if (window_sliding(node.object)) {
+        candidate.status = PressStatus::Sliding;
     } else if (const UiNode* hit = hit_node(all, candidate.canvas_point);
                !hit || nearest_in_parents<Button>(hit->object) != &button) {
         candidate.status = PressStatus::Covered;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/ui/key_shortcut.h"
 #include "engine/ui/pointer_router.h"
 #include "engine/ui/rect_math.h"
 
@@ -34,7 +35,8 @@ struct UiDrawItem {
     Color color;                 // the graphic's colour with alpha and tint applied
 };
 
-enum class PressStatus { Reachable, NotVisible, NotInteractable, Covered };
+// Sliding: the button's window is moving and takes no press until it rests.
+enum class PressStatus { Reachable, NotVisible, NotInteractable, Covered, Sliding };
 
 // A button bound to a handler, and whether a tap at its centre would click it.
 struct PressCandidate {
@@ -79,6 +81,11 @@ public:
     std::vector<PressCandidate> press_candidates(std::string_view handler) const;
     // Whether a press at the button's centre would reach it now; NotVisible when it is not drawn.
     PressCandidate press_status(const Button& button) const;
+    // The same, judged among nodes already listed (one of them is the button's).
+    PressCandidate press_status(const std::vector<UiNode>& nodes, const UiNode& node, Button& button) const {
+        return judge_press(nodes, node, button);
+    }
+    KeyShortcutRouter& shortcuts() { return shortcuts_; }
     std::vector<Button*> visible_buttons() const;
     std::vector<Text*> visible_texts() const;
     // Every window control of the scene, open or not.
@@ -90,6 +97,7 @@ private:
     Engine& engine_;
     Vec2 screen_ = kReferenceSize;
     PointerRouter pointers_;
+    KeyShortcutRouter shortcuts_;
 };
 
 }  // namespace gb

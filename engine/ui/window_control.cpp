@@ -1,9 +1,12 @@
 #include "engine/ui/window_control.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/core/object.h"
+#include "engine/engine.h"
 #include "engine/ui/button.h"
+#include "engine/ui/ui_tree.h"
 
 namespace gb {
 
@@ -56,6 +59,26 @@ void WindowControl::add_close_button(Button& button) {
             if (auto window = std::static_pointer_cast<WindowControl>(self.lock())) window->close();
         },
         window_name() + ".Close");
+}
+
+}  // namespace gb
+
+namespace gb {
+
+void WindowControl::add_sliding_part(Object& part) {
+    if (std::find(sliding_parts_.begin(), sliding_parts_.end(), &part) == sliding_parts_.end())
+        sliding_parts_.push_back(&part);
+}
+
+bool WindowControl::sliding() const {
+    const TweenSystem& tweens = engine().tweens();
+    return std::any_of(sliding_parts_.begin(), sliding_parts_.end(),
+                       [&](const Object* part) { return tweens.is_tweening(part); });
+}
+
+bool window_sliding(Object* object) {
+    const WindowControl* window = nearest_in_parents<WindowControl>(object);
+    return window && window->sliding();
 }
 
 }  // namespace gb

@@ -26,7 +26,8 @@ std::string WithLineBreaks(std::string_view text) {
 void Localize::Awake() {
     // A second Localize in the scene must not reload what the first one holds.
     if (!is_instance()) return;
-    Load(engine().resources());
+    if (std::optional<std::string> problem = Load(engine().resources()))
+        engine().resources().report_unusable(*problem);
 }
 
 void Localize::SetLocalizeKey(int id) {
@@ -43,22 +44,25 @@ std::string Localize::GetMes(std::string_view key) {
     return Lookup(_localizeData2, key);
 }
 
-void Localize::Load(const Resources& resources) {
-    _localizeData = LoadTable(resources, _localizeCSVPath);
-    _localizeData2 = LoadTable(resources, _localizeCSVPath2);
+std::optional<std::string> Localize::Load(const Resources& resources) {
+    std::optional<std::string> problem;
+    _localizeData = LoadTable(resources, _localizeCSVPath, problem);
+    _localizeData2 = LoadTable(resources, _localizeCSVPath2, problem);
+    return problem;
 }
 
-TextTable Localize::LoadTable(const Resources& resources, std::string_view name) {
+TextTable Localize::LoadTable(const Resources& resources, std::string_view name,
+                              std::optional<std::string>& problem) {
+    const std::string file = "text/" + std::string(name) + ".csv";
     const std::optional<std::string> text = resources.load_text(name);
-    if (!text) {
-        log::error("text table " + std::string(name) + " cannot be read; its texts show their keys");
-        return {};
-    }
+    const auto refuse = [&](const std::string& why) {
+        log::error("text table " + std::string(name) + " " + why + "; its texts show their keys");
+        if (!problem) problem = file + ": " + why;
+        return TextTable{};
+    };
+    if (!text) return refuse("cannot be read");
     TextTable table = TextTable::Parse(*text);
-    if (!table.HasColumn(JP)) {
-        log::error("text table " + std::string(name) + " has no JAPANESE column; its texts show their keys");
-        return {};
-    }
+    if (!table.HasColumn(JP)) return refuse("has no JAPANESE column");
     return table;
 }
 

@@ -3,6 +3,7 @@
 // read from the game's resources when the scene's Localize is made and are shared by
 // all; a key or language column that is missing shows the key itself.
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -47,10 +48,11 @@ public:
 
     // Replaces both tables with those of `resources`; a table that cannot be read is
     // left empty, with one log line.
-    static void Load(const Resources& resources);
+    // Loads both tables; the first one that cannot be used, as one line, or nothing.
+    static std::optional<std::string> Load(const Resources& resources);
 
 private:
-    static TextTable LoadTable(const Resources& resources, std::string_view name);
+    static TextTable LoadTable(const Resources& resources, std::string_view name, std::optional<std::string>& problem);
     static std::string Lookup(const TextTable& table, std::string_view key);
 
     static inline std::string _localizeKey{JP};

@@ -26,7 +26,7 @@ MainRadyWindow::MainRadyWindow() : Component("MainRadyWindow") {
 }
 
 void MainRadyWindow::Start() {
-    RememberAndHide();
+    RememberAndHide(m_Window);
     for (int32_t i = 1; i < static_cast<int32_t>(m_SubPanels.size()); ++i) {
         PlaceX(m_SubPanels[static_cast<size_t>(i)], PANEL_OUT_X);
         SetShown(m_SubPanels[static_cast<size_t>(i)], false);

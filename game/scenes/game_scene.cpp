@@ -31,6 +31,8 @@
 #include "game/scenes/stage_name_banner.h"
 #include "game/scenes/story_scene.h"
 #include "game/story/story_manager.h"
+#include "game/title/image_quality.h"
+#include "game/ui_anim/ani_load_dots.h"
 #include "game/title/load_manager.h"
 #include "game/title/sprite_mng.h"
 #include "game/world/disp_change_manager.h"
@@ -51,8 +53,10 @@ public:
         : engine_(engine), layout_(SceneLayout::Load(engine.resources(), GAME_LAYOUT_FILE)) {}
 
     void Build() {
+        layout_.ReportIfUnreadable(engine_.resources());
         gb::Object& systems = engine_.create_object("Systems");
         systems.add_component<SceneStoreBinding>(engine_.save());
+        ApplyStoredImageQuality(engine_);
         systems.add_component<Localize>();
         // The hero is dressed from the appearance sets when it is built.
         systems.add_component<SpriteMng>().PUB_SetSets(SpriteMng::LoadSets(engine_.resources()));
@@ -158,6 +162,7 @@ private:
             &layout_.Label(engine_, "DispBlackText", &load.m_DispBlackImage->object());
         load.m_DispWhiteImage = &Cover("DispWhiteImage", "DispWhitePicture", covers);
         load.m_DispMoveImage = &Cover("DispMoveImage", "DispMovePicture", covers);
+        layout_.Panel(engine_, "DispMoveDots", &load.m_DispMoveImage->object()).object().add_component<AniLoadDots>();
         return load;
     }
 

@@ -12,12 +12,15 @@
 namespace gb::game {
 namespace {
 
-std::optional<gb::TiledMap> LoadStage(const std::filesystem::path& file) {
+// A map the scene needs and cannot use stops the scene: the first error names the file.
+std::optional<gb::TiledMap> LoadStage(gb::Engine& engine, const std::filesystem::path& file) {
     gb::MapLoadResult loaded = gb::load_tiled_map(file);
     for (const std::string& warning : loaded.warnings)
         gb::log::warning(warning);
     for (const std::string& error : loaded.errors)
         gb::log::error(error);
+    if (!loaded.ok() && !loaded.errors.empty()) engine.resources().report_unusable(loaded.errors.front());
+    if (!loaded.ok()) return std::nullopt;
     return std::move(loaded.map);
 }
 
@@ -40,12 +43,13 @@ gb::Object* BuildWorldMaps(gb::Engine& engine, std::string_view world_file, gb::
     const gb::WorldLoadResult world = gb::load_tiled_world(world_path);
     for (const std::string& error : world.errors)
         gb::log::error(error);
+    if (!world.ok() && !world.errors.empty()) engine.resources().report_unusable(world.errors.front());
     if (!world.ok()) return nullptr;
-    const std::optional<gb::TiledMap> first = LoadStage(world_path.parent_path() / world.maps.front().file);
+    const std::optional<gb::TiledMap> first = LoadStage(engine, world_path.parent_path() / world.maps.front().file);
     if (!first) return nullptr;
     gb::Object* island = BuildStage(engine, *first, {});
     for (size_t i = 1; i < world.maps.size(); ++i) {
-        const std::optional<gb::TiledMap> stage = LoadStage(world_path.parent_path() / world.maps[i].file);
+        const std::optional<gb::TiledMap> stage = LoadStage(engine, world_path.parent_path() / world.maps[i].file);
         if (!stage) continue;
         BuildStage(engine, *stage,
                    gb::world_origin_of(world.maps[i], PixelHeight(*stage), world.maps.front(),

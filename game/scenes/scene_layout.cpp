@@ -192,6 +192,10 @@ gb::Vec2 SceneLayout::GridCell(std::string_view grid, int index) const {
             first.y - step.y * static_cast<float>(index / columns)};
 }
 
+void SceneLayout::ReportIfUnreadable(gb::Resources& resources) const {
+    if (!readable_) resources.report_unusable(source_ + ": cannot be read as a scene layout (missing, or not a JSON object)");
+}
+
 LayoutEntry SceneLayout::Entry(std::string_view name) const {
     LayoutEntry entry;
     const auto found = elements_.find(name);

@@ -52,6 +52,11 @@ public:
     static SceneLayout Parse(std::string_view json, std::string_view source);
     static SceneLayout Load(const gb::Resources& resources, std::string_view relative_path);
 
+    // False when the file could not be read or is not a JSON object.
+    bool Readable() const { return readable_; }
+    // Tells the resources when the file cannot be used, so the scene that needs it stops.
+    void ReportIfUnreadable(gb::Resources& resources) const;
+
     // The element's fields after its style; defaults (and one log line) when it is not listed.
     LayoutEntry Entry(std::string_view name) const;
 

@@ -23,12 +23,14 @@
 #include "game/scenes/scene_layout.h"
 #include "game/scenes/scene_store_binding.h"
 #include "game/scenes/settings_rows.h"
+#include "game/title/image_quality.h"
 #include "game/title/char_make_window.h"
 #include "game/title/contact_links.h"
 #include "game/title/load_window.h"
 #include "game/title/sprite_mng.h"
 #include "game/title/title_config_window.h"
 #include "game/title/title_manager.h"
+#include "game/ui_anim/ani_load_dots.h"
 #include "game/ui_anim/ani_title_cloud.h"
 
 namespace gb::game {
@@ -53,6 +55,7 @@ public:
           sets_(SpriteMng::LoadSets(engine.resources())) {}
 
     void Build() {
+        layout_.ReportIfUnreadable(engine_.resources());
         BuildSystems();
         title_canvas_ = &CanvasRoot(engine_, "TitleCanvas", TITLE_CANVAS_ORDER);
         window_canvas_ = &CanvasRoot(engine_, "WindowCanvas", WINDOW_CANVAS_ORDER);
@@ -70,6 +73,7 @@ private:
     void BuildSystems() {
         gb::Object& systems = engine_.create_object("Systems");
         systems.add_component<SceneStoreBinding>(engine_.save());
+        ApplyStoredImageQuality(engine_);
         systems.add_component<Localize>();
         systems.add_component<SpriteMng>().PUB_SetSets(sets_);
         audio_ = &BuildSceneAudio(engine_, systems, SceneLoops::None);
@@ -260,7 +264,7 @@ private:
         window.on_open().add_method(self_close, "PUB_Open");
         window.on_close().add_method(self_close, "PUB_Close");
         gb::Object& panel = layout_.Panel(engine_, "LoadWindowPanel", &window.object()).object();
-        layout_.Panel(engine_, "LoadWindowDots", &panel);
+        layout_.Panel(engine_, "LoadWindowDots", &panel).object().add_component<AniLoadDots>();
         title_->m_LoadWindow = &window;
         window.object().set_active(false);
     }
@@ -273,6 +277,7 @@ private:
         title_->m_UpdateOKText = &Label("UpdateOKText", ok.object());
         gb::Button& no = layout_.ButtonNode(engine_, "UpdateNOBtn", &panel);
         no.bind_click(*audio_, "BTN_Back");
+        no.object().add_component<gb::KeyShortcut>(gb::Key::Escape);
         window.add_close_button(no);
         title_->m_UpdateNOText = &Label("UpdateNOText", no.object());
         title_->m_UpdateWindow = &window;
@@ -443,7 +448,7 @@ private:
         gb::Object& load = layout_.Node(engine_, "LoadImg", &covers);
         title_->m_LoadImg = &load.add_component<gb::CanvasGroup>();
         layout_.Panel(engine_, "LoadPicture", &load);
-        layout_.Panel(engine_, "LoadDots", &load);
+        layout_.Panel(engine_, "LoadDots", &load).object().add_component<AniLoadDots>();
     }
 
     gb::Engine& engine_;

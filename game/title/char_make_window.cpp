@@ -45,7 +45,7 @@ CharMakeWindow::CharMakeWindow() : Component("CharMakeWindow") {
 
 void CharMakeWindow::Awake() {
     if (m_Char) m_Char->set_active(true);
-    RememberAndHide();
+    RememberAndHide(m_Window);
     if (m_SkinCan) m_SkinCan->set_alpha(0.0f);
     Unlock(m_LockHairs, m_LockHairBtns);
     Unlock(m_LockFaces, m_LockFaceBtns);

@@ -56,11 +56,11 @@ TitleConfigWindow::TitleConfigWindow() : Component("TitleConfigWindow") {
 }
 
 void TitleConfigWindow::Start() {
-    RememberAndHide();
+    RememberAndHide(m_Window);
+    HoldTapsWhilePanelsSlide();
     // The title's contact button mails before the window was ever opened.
     m_Lang = Common::Get_GlobalIndex(Common::KEY_LANG, 0, LANG_NUM);
-    m_ImgQua = Common::Get_GlobalIndex(Common::KEY_IMGQ, static_cast<int32_t>(EN_IMAGE_QUALTY::MIDDLE),
-                                       IMAGE_QUALITY_NUM);
+    m_ImgQua = StoredImageQuality();
     ApplyImageQuality();
     PlaceImageCarousel(false);
     LoadVolumes();
@@ -104,6 +104,16 @@ void TitleConfigWindow::SlideX(gb::Object* part, float x) {
     if (!part) return;
     engine().tweens().kill(part);
     engine().tweens().anchor_move_x(*part, x, PANEL_TIME);
+}
+
+// The list and every panel slide too: a second list button tapped before the first panel is
+// in is not taken.
+void TitleConfigWindow::HoldTapsWhilePanelsSlide() {
+    if (!m_Window) return;
+    for (gb::Object* part : {m_ConfigPanel, m_ImagePanel, m_SoundPanel, m_LangPanel, m_ContactPanel, m_CleditPanel,
+                             m_DeletePanel1, m_DeletePanel2, m_DeletePanel3}) {
+        if (part) m_Window->add_sliding_part(*part);
+    }
 }
 
 void TitleConfigWindow::ShowPanel(gb::Object* panel) {
@@ -154,7 +164,7 @@ void TitleConfigWindow::BTN_Back() {
 // Image quality: the new factor takes effect when the player leaves its panel.
 
 void TitleConfigWindow::ApplyImageQuality() {
-    engine().device().set_render_scale(FIX_DPI_VAL[static_cast<size_t>(m_ImgQua)]);
+    game::ApplyImageQuality(engine(), m_ImgQua);
 }
 
 void TitleConfigWindow::PlaceImageCarousel(bool animate) {

@@ -11,6 +11,7 @@
 #include "engine/core/math.h"
 #include "game/foundation/text_keys.h"
 #include "game/title/contact_links.h"
+#include "game/title/image_quality.h"
 #include "game/title/settings_carousel.h"
 #include "game/title/volume_meter.h"
 #include "game/title/volume_settings.h"
@@ -29,9 +30,8 @@ class TitleManager;
 
 class TitleConfigWindow : public gb::Component, public WindowSlide, public VolumeSettings {
 public:
-    enum class EN_IMAGE_QUALTY : int32_t { LOW = 0, MIDDLE = 1, HI = 2, NUM = 3 };
+    using EN_IMAGE_QUALTY = game::EN_IMAGE_QUALTY;
 
-    static constexpr std::array<float, 3> FIX_DPI_VAL = {0.75f, 0.85f, 1.0f};
     static constexpr gb::Vec2 RIGHT_POS = SettingsCarousel::RIGHT_POS;
     static constexpr gb::Vec2 DEEP_RIGHT_POS{1000.0f, 0.0f};
     static constexpr gb::Vec2 LEFT_POS = SettingsCarousel::LEFT_POS;
@@ -104,6 +104,7 @@ public:
 
 private:
     void ApplyImageQuality();
+    void HoldTapsWhilePanelsSlide();
     void PlaceImageCarousel(bool animate);
     void StepImageQuality(int delta);
     void StepLang(int delta);

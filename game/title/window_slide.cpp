@@ -2,6 +2,7 @@
 
 #include "engine/core/object.h"
 #include "engine/tween/tween_system.h"
+#include "engine/ui/window_control.h"
 
 namespace gb::game {
 namespace {
@@ -23,7 +24,10 @@ gb::TweenHandle Slide(gb::TweenSystem& tweens, gb::Object* part, gb::Vec2 pos, f
 
 }  // namespace
 
-void WindowSlide::RememberAndHide() {
+void WindowSlide::RememberAndHide(gb::WindowControl* window) {
+    for (gb::Object* part : {m_Header, m_Tab, m_MainPanel}) {
+        if (window && part) window->add_sliding_part(*part);
+    }
     m_HeaderPos = AnchoredOf(m_Header);
     m_TabPos = AnchoredOf(m_Tab);
     m_MainPanelPos = AnchoredOf(m_MainPanel);

@@ -9,6 +9,7 @@
 namespace gb {
 class Object;
 class TweenSystem;
+class WindowControl;
 }  // namespace gb
 
 namespace gb::game {
@@ -27,8 +28,8 @@ public:
     gb::Vec2 m_HeaderHidePos, m_TabHidePos, m_MainPanelHidePos;
 
     // Takes the rest positions where the parts stand now, computes the hidden ones and
-    // puts the parts there.
-    void RememberAndHide();
+    // puts the parts there. The window takes no tap while any of them slides.
+    void RememberAndHide(gb::WindowControl* window);
     // Tab and header in 0.5 s, the main panel in 0.5 s after 0.25 s.
     void SlideIn(gb::TweenSystem& tweens);
     // The main panel out in 0.5 s, tab and header in 0.5 s after 0.25 s; `arrived` runs

@@ -25,7 +25,8 @@ bool OffscreenShooter::prepare(Engine& engine, std::string& problem) {
         problem = std::string("no software renderer: ") + SDL_GetError();
         return false;
     }
-    load_render_assets(engine.resources().content_dir(), assets_);
+    if (std::optional<std::string> unusable = load_render_assets(engine.resources().content_dir(), assets_))
+        engine.resources().report_unusable(*unusable);
     scene_ = std::make_unique<SceneRenderer>(renderer_, assets_.sprites, assets_.font);
     return true;
 }

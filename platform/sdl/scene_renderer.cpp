@@ -1,5 +1,7 @@
 #include "platform/sdl/scene_renderer.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/engine.h"
 #include "platform/sdl/pixel_space.h"
@@ -17,6 +19,15 @@ SDL_Texture* make_texture(SDL_Renderer* renderer, int width, int height, int acc
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     return texture;
+}
+
+// The area the frame is drawn in at a render scale: at the origin of its own target.
+PixelRect drawn_area(const PixelRect& area, float scale) {
+    if (scale >= 1.0f) return area;
+    const auto shrink = [scale](int pixels) {
+        return std::max(1, static_cast<int>(static_cast<float>(pixels) * scale + 0.5f));
+    };
+    return {0, 0, shrink(area.width), shrink(area.height)};
 }
 
 }  // namespace
@@ -38,7 +49,7 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const SpriteLibrary& sprite
 }
 
 SceneRenderer::~SceneRenderer() {
-    for (SDL_Texture* texture : {sprite_texture_, glyph_texture_, light_texture_}) {
+    for (SDL_Texture* texture : {sprite_texture_, glyph_texture_, light_texture_, frame_texture_}) {
         if (texture) SDL_DestroyTexture(texture);
     }
 }
@@ -70,6 +81,43 @@ SDL_Texture* SceneRenderer::light_target(const PixelRect& area) {
     return light_texture_;
 }
 
+SDL_Texture* SceneRenderer::frame_target(const PixelRect& drawn) {
+    if (frame_texture_ && frame_width_ == drawn.width && frame_height_ == drawn.height) return frame_texture_;
+    if (frame_texture_) SDL_DestroyTexture(frame_texture_);
+    frame_texture_ = make_texture(renderer_, drawn.width, drawn.height, SDL_TEXTUREACCESS_TARGET);
+    if (frame_texture_) SDL_SetTextureBlendMode(frame_texture_, SDL_BLENDMODE_NONE);
+    frame_width_ = drawn.width;
+    frame_height_ = drawn.height;
+    return frame_texture_;
+}
+
+void SceneRenderer::draw_game_area(Engine& engine, const PixelRect& area, GeometryBatch& batch) {
+    draw_world(engine, area, batch);
+    draw_ui(engine, area, batch);
+    batch.flush();
+}
+
+// Fixed-resolution scaling: the frame is drawn small into its own target, then copied up
+// over the game area pixel for pixel (nearest neighbour, as every texture here).
+void SceneRenderer::draw_scaled(Engine& engine, const PixelRect& area, const PixelRect& drawn,
+                                GeometryBatch& batch) {
+    SDL_Texture* target = frame_target(drawn);
+    SDL_Texture* screen = SDL_GetRenderTarget(renderer_);
+    if (!target || SDL_SetRenderTarget(renderer_, target) != 0) {
+        draw_game_area(engine, area, batch);
+        return;
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    draw_game_area(engine, drawn, batch);
+    SDL_SetRenderTarget(renderer_, screen);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    const SDL_Rect dest{area.x, area.y, area.width, area.height};
+    SDL_RenderCopy(renderer_, target, nullptr, &dest);
+    batch.count_other_call();
+}
+
 FrameStats SceneRenderer::draw(Engine& engine, const PixelRect& area) {
     const Uint64 start = SDL_GetPerformanceCounter();
     GeometryBatch batch(renderer_);
@@ -77,15 +125,17 @@ FrameStats SceneRenderer::draw(Engine& engine, const PixelRect& area) {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     batch.count_other_call();
+    const PixelRect drawn = drawn_area(area, engine.device().render_scale());
     if (!area.empty()) {
-        draw_world(engine, area, batch);
-        draw_ui(engine, area, batch);
-        batch.flush();
+        if (drawn == area)
+            draw_game_area(engine, area, batch);
+        else
+            draw_scaled(engine, area, drawn, batch);
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
     const double ms = static_cast<double>(SDL_GetPerformanceCounter() - start) * 1000.0 /
                       static_cast<double>(SDL_GetPerformanceFrequency());
-    return {batch.draw_calls(), ms};
+    return {batch.draw_calls(), drawn.width, drawn.height, ms};
 }
 
 }  // namespace gb::sdl

@@ -39,6 +39,9 @@ inline constexpr float kWorldPixelsPerUnit = 16.0f;
 
 struct FrameStats {
     int draw_calls = 0;
+    // The size the frame was drawn at before it was scaled up to the game area.
+    int drawn_width = 0;
+    int drawn_height = 0;
     double render_ms = 0.0;  // building and submitting the frame, not waiting for the display
 };
 
@@ -50,7 +53,8 @@ public:
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-    // Draws the whole frame into the renderer's current target; the game fills `area`.
+    // Draws the whole frame into the renderer's current target; the game fills `area`. Below
+    // a render scale of 1 the frame is drawn at that fraction of the area and scaled up.
     FrameStats draw(Engine& engine, const PixelRect& area);
 
     // A picture by sprite name: its place in the sprite texture and its frame; null when unknown.
@@ -73,6 +77,9 @@ private:
     void draw_ui(Engine& engine, const PixelRect& area, GeometryBatch& batch);
     void upload_glyphs();
     SDL_Texture* light_target(const PixelRect& area);
+    void draw_game_area(Engine& engine, const PixelRect& area, GeometryBatch& batch);
+    void draw_scaled(Engine& engine, const PixelRect& area, const PixelRect& drawn, GeometryBatch& batch);
+    SDL_Texture* frame_target(const PixelRect& drawn);
 
     SDL_Renderer* renderer_;
     const SpriteLibrary& sprites_;
@@ -83,6 +90,9 @@ private:
     SDL_Texture* light_texture_ = nullptr;
     int light_width_ = 0;
     int light_height_ = 0;
+    SDL_Texture* frame_texture_ = nullptr;
+    int frame_width_ = 0;
+    int frame_height_ = 0;
     std::set<std::string, std::less<>> reported_missing_;
 };
 

@@ -61,7 +61,8 @@ SdlFrontEnd::~SdlFrontEnd() {
 }
 
 void SdlFrontEnd::attach(Engine& engine) {
-    load_render_assets(engine.resources().content_dir(), assets_);
+    if (std::optional<std::string> problem = load_render_assets(engine.resources().content_dir(), assets_))
+        engine.resources().report_unusable(*problem);
     scene_ = std::make_unique<SceneRenderer>(renderer_, assets_.sprites, assets_.font);
     clips_.load(engine.resources());
     audio_ = std::make_unique<SdlAudio>([this](std::string_view clip) { return clips_.samples(clip); },

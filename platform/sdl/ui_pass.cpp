@@ -1,5 +1,6 @@
 // The UI half of a frame: the canvas draw list back to front, images from the sprite
 // texture (stretched, nine-sliced, filled from the left) and texts from the glyph texture.
+#include <cmath>
 #include <vector>
 
 #include "engine/engine.h"
@@ -71,6 +72,12 @@ void SceneRenderer::draw_ui(Engine& engine, const PixelRect& area, GeometryBatch
         const SDL_Rect clip = space.clip(item.clip);
         if (clip.w <= 0 || clip.h <= 0) continue;
         auto corner = [&](Vec2 local) { return space.from_canvas(item.frame.to_canvas.apply(local)); };
+        // Image pieces meet on whole pixels: at a scale that puts a shared edge between pixels,
+        // the rasteriser leaves a one-pixel seam of what lies below.
+        auto pixel_corner = [&](Vec2 local) {
+            const SDL_FPoint p = corner(local);
+            return SDL_FPoint{std::round(p.x), std::round(p.y)};
+        };
         if (item.image) {
             const SpriteView picture = sprite(item.image->sprite());
             UiRect uv{0.5f / kGlyphTextureSize, 0.5f / kGlyphTextureSize, 0.5f / kGlyphTextureSize,
@@ -88,8 +95,8 @@ void SceneRenderer::draw_ui(Engine& engine, const PixelRect& area, GeometryBatch
                 if (!cut_right(piece, fill_edge)) continue;
                 const UiRect& r = piece.rect;
                 const UiRect& t = piece.uv;
-                batch.add({{corner({r.x_min, r.y_max}), corner({r.x_max, r.y_max}),
-                            corner({r.x_max, r.y_min}), corner({r.x_min, r.y_min})},
+                batch.add({{pixel_corner({r.x_min, r.y_max}), pixel_corner({r.x_max, r.y_max}),
+                            pixel_corner({r.x_max, r.y_min}), pixel_corner({r.x_min, r.y_min})},
                            {{{t.x_min, t.y_min}, {t.x_max, t.y_min}, {t.x_max, t.y_max}, {t.x_min, t.y_max}}},
                            to_sdl(item.color)});
             }

@@ -293,6 +293,7 @@ void SceneRenderer::draw_light_map(const Camera& camera, const PixelRect& area, 
     if (!target) return;
     batch.flush();
     // The light map: the ambient colour with every point light added, multiplied over the world.
+    SDL_Texture* frame = SDL_GetRenderTarget(renderer_);
     SDL_SetRenderTarget(renderer_, target);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, ambient.r, ambient.g, ambient.b, 255);
@@ -306,7 +307,7 @@ void SceneRenderer::draw_light_map(const Camera& camera, const PixelRect& area, 
                   to_sdl(scaled(light->color(), light->intensity())));
     }
     batch.flush();
-    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_SetRenderTarget(renderer_, frame);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetTextureBlendMode(target, SDL_BLENDMODE_MOD);
     const SDL_Rect dest{area.x, area.y, area.width, area.height};

@@ -10,6 +10,7 @@
 #include "game/foundation/enum_names.h"
 #include "game/foundation/fish_kinds.h"
 #include "tests/app/run_cli.h"
+#include "tests/support/files.h"
 #include "tests/support/temp_folder.h"
 
 namespace gb {
@@ -117,7 +118,13 @@ TEST(FishAutoplay, ShotsKeepAPictureOfEachMomentOfTheFirstCatch) {
 TEST(FishAutoplay, GivesUpWithExitOneWhereThereIsNoWaterToFishIn) {
     test::TempFolder folder;
     std::filesystem::copy(GB_CONTENT_DIR, folder / "content", std::filesystem::copy_options::recursive);
-    std::filesystem::remove(folder / "content" / "maps" / "FIRSTISLAND.tmj");
+    // The first island without its fishing areas: a map that loads, with nowhere to fish.
+    const std::filesystem::path map = folder / "content" / "maps" / "FIRSTISLAND.tmj";
+    nlohmann::json island = nlohmann::json::parse(test::read_file_bytes(map));
+    for (nlohmann::json& layer : island["layers"]) {
+        if (layer["name"] == "FishAreas") layer["objects"] = nlohmann::json::array();
+    }
+    test::write_file_bytes(map, island.dump());
     auto args = std::vector<std::string>{"--headless",
                                          "--scene",
                                          "Game",

@@ -187,6 +187,47 @@ TEST_F(SdlScreenshot, APointLightShowsTheWorldUnderABlackGlobalLightAndALookGrad
     EXPECT_PRED2(near, png.at(540 + 400, 960), (Rgb{0, 0, 51})) << "the unlit half";
 }
 
+// Image quality: the frame is drawn at a fraction of the output and scaled up, lights included,
+// so everything lands where it lands at full size, only in coarser pixels.
+TEST_F(SdlScreenshot, ARenderScaleDrawsTheFrameSmallerAndScalesItUpToTheSamePlaces) {
+    engine.build_scene("Fixture", [&](Engine& e) {
+        Object& eye = e.create_object("Main Camera");
+        eye.set_tag("MainCamera");
+        eye.add_component<Camera>().set_ortho_size(5.0f);  // 192 pixels a world unit at full size
+        Object& hero = e.create_object("Hero");
+        hero.set_local_scale({8.0f, 8.0f, 1.0f});  // 4 x 1 units around the centre
+        hero.add_component<SpriteRenderer>("test/marks/split");
+        Object& lamp = e.create_object("Global Light");
+        lamp.add_component<Light2D>(LightKind::Global).set_color({0.5f, 0.5f, 0.5f, 1.0f});
+        Object& canvas = e.create_object("Canvas");
+        canvas.add_component<Canvas>();
+        image(canvas, "", {800, 1700}, {100, 100}).set_color({0.0f, 1.0f, 0.0f, 1.0f});
+    });
+    struct Case {
+        float scale;
+        int width, height;
+    };
+    for (const Case c : {Case{0.75f, 810, 1440}, Case{0.85f, 918, 1632}, Case{1.0f, 1080, 1920}}) {
+        SCOPED_TRACE(c.scale);
+        engine.device().set_render_scale(c.scale);
+        const Png png = shoot();
+        ASSERT_TRUE(png.loaded());
+        EXPECT_EQ(png.width(), 1080);
+        EXPECT_EQ(png.height(), 1920);
+        EXPECT_EQ(shooter.last_stats().drawn_width, c.width);
+        EXPECT_EQ(shooter.last_stats().drawn_height, c.height);
+        const Rgb half_red{kRed.r / 2, kRed.g / 2, kRed.b / 2};
+        const Rgb half_blue{kBlue.r / 2, kBlue.g / 2, kBlue.b / 2};
+        auto near = [](Rgb a, Rgb b) {
+            return std::abs(a.r - b.r) <= 2 && std::abs(a.g - b.g) <= 2 && std::abs(a.b - b.b) <= 2;
+        };
+        EXPECT_PRED2(near, png.at(540 - 300, 960), half_red);
+        EXPECT_PRED2(near, png.at(540 + 300, 960), half_blue);
+        EXPECT_EQ(png.at(540, 960 - 150), kBlack);
+        EXPECT_EQ(png.at(800, 220), (Rgb{0, 255, 0}));
+    }
+}
+
 // Tile layers draw their cells (mirrored as the cell says) under the sprites of the same order.
 TEST_F(SdlScreenshot, TileLayersDrawTheirCellsBelowSpritesOfTheSameOrder) {
     engine.build_scene("Fixture", [&](Engine& e) {

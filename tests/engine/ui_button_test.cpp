@@ -144,5 +144,36 @@ TEST(UiKeyShortcut, AKeyClicksItsButtonOnlyWhileATapThereWouldReachIt) {
     }
 }
 
+// Buttons sharing a key: one press clicks the one drawn on top that can be pressed, once.
+TEST(UiKeyShortcut, APressGoesToTheTopmostReachableButtonOnly) {
+    test::UiFixture ui;
+    Button& below = ui.button("Below", {300, 300}, {200, 100});
+    Button& above = ui.button("Above", {700, 300}, {200, 100});  // drawn after: on top
+    std::vector<std::string> clicks;
+    for (Button* b : {&below, &above}) {
+        b->object().add_component<KeyShortcut>(Key::Escape);
+        b->on_click().add([&clicks, b] { clicks.push_back(b->object().name()); }, "Test." + b->object().name());
+    }
+    auto press = [&] {
+        ui.engine.keyboard().push(Key::Escape, true);
+        ui.engine.run_frame();
+        ui.engine.keyboard().push(Key::Escape, false);
+        ui.engine.run_frame();
+    };
+    ui.engine.run_frame();
+    press();
+    EXPECT_EQ(clicks, (std::vector<std::string>{"Above"}));
+    // Not pressable (dimmed, then gone): the key falls to the one below.
+    above.set_interactable(false);
+    press();
+    above.set_interactable(true);
+    above.object().set_active(false);
+    press();
+    EXPECT_EQ(clicks, (std::vector<std::string>{"Above", "Below", "Below"}));
+    above.object().set_active(true);
+    press();
+    EXPECT_EQ(clicks.back(), "Above");
+}
+
 }  // namespace
 }  // namespace gb
