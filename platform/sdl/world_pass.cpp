@@ -84,14 +84,16 @@ std::vector<WorldPicture> pictures_in_order(const WorldParts& parts) {
     pictures.reserve(parts.sprites.size() + parts.tiles.size());
     uint32_t block = 0;
     for (TileLayer* t : parts.tiles) {
-        if (t->visible()) pictures.push_back({{t->sorting_layer(), t->sorting_order(), block++, 0}, nullptr, t});
+        if (t->visible())
+            pictures.push_back({{t->sorting_layer(), t->sorting_order(), block++, 0}, nullptr, t});
     }
     // A group's sprites were found one after another, so they share the block of the first.
     const SortingGroup* last_group = nullptr;
     for (const GroupedSprite& s : parts.sprites) {
         if (!s.group || s.group != last_group) ++block;
         last_group = s.group;
-        if (s.sprite->visible()) pictures.push_back({sprite_draw_key(*s.sprite, s.group, block), s.sprite, nullptr});
+        if (s.sprite->visible())
+            pictures.push_back({sprite_draw_key(*s.sprite, s.group, block), s.sprite, nullptr});
     }
     std::stable_sort(pictures.begin(), pictures.end(),
                      [](const WorldPicture& a, const WorldPicture& b) { return draws_before(a.key, b.key); });

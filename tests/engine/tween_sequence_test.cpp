@@ -127,9 +127,8 @@ TEST_F(TweenSequence, CallsMayKillTheirOwnSequenceOrAppendToIt) {
     SequenceHandle own;
     own = tweens.sequence(object).append_callback([&] { own.kill(); }).append_callback([&] { ++later; });
     SequenceHandle growing;
-    growing = tweens.sequence(object).append_callback([&] {
-        growing.append_interval(0.1f).append_callback([&] { ++later; });
-    });
+    growing = tweens.sequence(object).append_callback(
+        [&] { growing.append_interval(0.1f).append_callback([&] { ++later; }); });
     engine.run_frame();
     EXPECT_FALSE(own.alive());
     EXPECT_EQ(later, 0);
@@ -157,8 +156,8 @@ TEST_F(TweenSequence, TweensAndSequencesWithNoOwnerDieWithTheScene) {
     float value = 0.0f;
     bool completed = false;
     engine.register_scene("Other", [](Engine&) {});
-    TweenHandle free_tween = tweens.to_float({}, &value, [&] { return value; }, [&](float v) { value = v; },
-                                             1.0f, 1.0f);
+    TweenHandle free_tween = tweens.to_float(
+        {}, &value, [&] { return value; }, [&](float v) { value = v; }, 1.0f, 1.0f);
     SequenceHandle free_sequence =
         tweens.sequence({}).append_interval(1.0f).on_complete([&] { completed = true; });
     engine.run_frames(10);

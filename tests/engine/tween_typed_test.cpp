@@ -33,10 +33,14 @@ TEST_F(TypedTweens, EachDrivesItsPropertyToTheEndAndStopsWithItsOwner) {
          },
          [](Object& d) { return d.get_component<Image>()->color().g; }, 1.0f, 0.0f},
         {"fill",
-         [](TweenSystem& t, Object& owner, Object& d) { return fill(t, owner, *d.get_component<Image>(), 0.25f, 0.4f); },
+         [](TweenSystem& t, Object& owner, Object& d) {
+             return fill(t, owner, *d.get_component<Image>(), 0.25f, 0.4f);
+         },
          [](Object& d) { return d.get_component<Image>()->fill_amount(); }, 1.0f, 0.25f},
         {"fade",
-         [](TweenSystem& t, Object& owner, Object& d) { return fade(t, owner, *d.get_component<Image>(), 0.5f, 0.4f); },
+         [](TweenSystem& t, Object& owner, Object& d) {
+             return fade(t, owner, *d.get_component<Image>(), 0.5f, 0.4f);
+         },
          [](Object& d) { return d.get_component<Image>()->color().a; }, 1.0f, 0.5f},
         {"volume",
          [](TweenSystem& t, Object& owner, Object& d) {
@@ -44,7 +48,9 @@ TEST_F(TypedTweens, EachDrivesItsPropertyToTheEndAndStopsWithItsOwner) {
          },
          [](Object& d) { return d.get_component<AudioSource>()->volume(); }, 1.0f, 0.0f},
         {"size",
-         [](TweenSystem& t, Object&, Object& d) { return t.size(d, {40.0f, 10.0f}, 0.4f); },
+         [](TweenSystem& t, Object&, Object& d) {
+             return t.size(d, {40.0f, 10.0f}, 0.4f);
+         },
          [](Object& d) { return d.rect()->size_delta.x; }, 100.0f, 40.0f, false},
     };
     for (const Typed& c : cases) {
