@@ -160,12 +160,8 @@ private:
                                 const std::string& shown) {
         FieldBarButton b;
         b.m_Button = &layout_.ButtonNode(engine_, name, &parent);
-        std::weak_ptr<gb::Component> weak = ui_.weak_from_this();
-        b.m_Button->on_click().add(
-            [weak, method, argument] {
-                if (auto locked = weak.lock()) locked->call_method(method, argument);
-            },
-            ui_.type_name() + "." + method + "(" + shown + ")");
+        b.m_Button->on_click().add_method(ui_, method, argument,
+                                          ui_.type_name() + "." + method + "(" + shown + ")");
         b.m_Name = &layout_.Label(engine_, name + "Text", &b.m_Button->object());
         b.m_Button->object().set_active(false);
         return b;

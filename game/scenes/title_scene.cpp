@@ -92,12 +92,8 @@ private:
                          int i) {
         gb::Button& button = layout_.ButtonNode(engine_, name, parent);
         button.bind_click(*audio_, "BTN_Click");
-        std::weak_ptr<gb::Component> weak = target.weak_from_this();
-        button.on_click().add(
-            [weak, method, i] {
-                if (auto locked = weak.lock()) locked->call_method(method, i);
-            },
-            target.type_name() + "." + method + "(" + std::to_string(i) + ")");
+        button.on_click().add_method(target, method, i,
+                                     target.type_name() + "." + method + "(" + std::to_string(i) + ")");
         return button;
     }
 

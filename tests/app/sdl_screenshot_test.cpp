@@ -17,6 +17,7 @@
 #include "engine/ui/text.h"
 #include "engine/world/tile_layer.h"
 #include "platform/sdl/offscreen_shooter.h"
+#include "tests/support/log_capture.h"
 #include "tests/support/temp_folder.h"
 
 namespace gb {
@@ -93,6 +94,13 @@ protected:
         return Png(file);
     }
 
+    // The fixture has no font, which the renderer reports once; nothing else may go wrong.
+    void TearDown() override {
+        for (const std::string& line : log.lines())
+            EXPECT_NE(line.find("cannot read the font"), std::string::npos) << line;
+    }
+
+    test::LogCapture log;
     test::TempFolder content;
     Engine engine;
     sdl::OffscreenShooter shooter;
@@ -188,7 +196,8 @@ TEST_F(SdlScreenshot, TileLayersDrawTheirCellsBelowSpritesOfTheSameOrder) {
 // People at orders 29 and 31 beside a hero of two sprites grouped at 30: the hero's body
 // (own order 0) covers the one behind, and his hat (own order 40) stays under the one in front.
 TEST_F(SdlScreenshot, ASortingGroupDrawsACharacterOfSeveralSpritesAsOne) {
-    auto square = [](Engine& e, const char* name, Object* parent, float x, float scale, Color tint, int order) {
+    auto square = [](Engine& e, const char* name, Object* parent, float x, float scale, Color tint,
+                     int order) {
         Object& o = e.create_object(name, parent);
         o.set_local_position({x, 0.0f, 0.0f});
         o.set_local_scale({scale, scale, 1.0f});  // the square is 1/8 unit wide, so 8 makes it one unit
