@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/engine/tween_fixture.h"
@@ -66,20 +68,31 @@ TEST_F(Walk, KilledAsAUnitItStopsWhereItStandsAndNothingLaterRuns) {
 }
 
 TEST_F(Walk, DiesSilentlyWithItsOwnerEvenWhenItMovesAnotherObject) {
-    Object& director = engine.create_object("Director");
-    tweens.sequence(director)
-        .append(tweens.local_move_x(object, 1.0f, 0.4f).ease(Ease::Linear))
-        .append_callback([this] { calls.push_back("after"); })
-        .on_complete([this] { calls.push_back("done"); });
-    run_to(10);
-    engine.destroy(director);
-    run_to(12);
-    const float stopped = x();
-    run_to(60);
-    EXPECT_LT(stopped, 1.0f);
-    EXPECT_EQ(x(), stopped);
-    EXPECT_TRUE(calls.empty());
-    EXPECT_EQ(tweens.alive_count(), 0u);
+    const std::pair<const char*, std::function<void(Engine&, Object&)>> endings[] = {
+        {"owner destroyed", [](Engine& e, Object& owner) { e.destroy(owner); }},
+        {"all of the owner killed", [](Engine& e, Object& owner) { e.tweens().kill_all_of(owner); }},
+    };
+    for (const auto& [how, end] : endings) {
+        SCOPED_TRACE(how);
+        object.set_local_position({});
+        calls.clear();
+        Object& director = engine.create_object("Director");
+        SequenceHandle walk = tweens.sequence(director)
+                                  .append(tweens.local_move_x(object, 1.0f, 0.4f).ease(Ease::Linear))
+                                  .append_callback([this] { calls.push_back("after"); })
+                                  .on_complete([this] { calls.push_back("done"); });
+        run_to(frame + 10);
+        end(engine, director);
+        run_to(frame + 2);
+        const float stopped = x();
+        run_to(frame + 50);
+        EXPECT_FALSE(walk.alive());
+        EXPECT_GT(stopped, 0.0f);
+        EXPECT_LT(stopped, 1.0f);
+        EXPECT_EQ(x(), stopped);
+        EXPECT_TRUE(calls.empty());
+        EXPECT_EQ(tweens.alive_count(), 0u);
+    }
 }
 
 TEST_F(TweenSequence, AJoinedStepRunsBesideTheStepBeforeAndTheLongerOneDecidesTheEnd) {
