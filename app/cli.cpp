@@ -18,21 +18,34 @@ namespace {
 class LogToStream {
 public:
     explicit LogToStream(std::ostream& err)
-        : previous_(log::set_sink([&err](log::Level level, std::string_view line) {
+        : previous_(log::set_sink([this, &err](log::Level level, std::string_view line) {
               if (level == log::Level::Info) return;
+              errors_ += level == log::Level::Error;
               err << "gillbound: " << (level == log::Level::Error ? "error: " : "warning: ") << line << "\n";
           })) {}
     ~LogToStream() { log::set_sink(std::move(previous_)); }
     LogToStream(const LogToStream&) = delete;
     LogToStream& operator=(const LogToStream&) = delete;
 
+    int errors() const { return errors_; }
+
 private:
+    int errors_ = 0;
     log::Sink previous_;
 };
 
+// A game run that logged an error (a name nothing answers, content that did not load) went
+// wrong even when it reached its end: it must not exit as a success.
+int with_logged_errors(int status, const LogToStream& log, std::ostream& err) {
+    if (status != kExitOk || log.errors() == 0) return status;
+    err << "gillbound: " << log.errors() << (log.errors() == 1 ? " error" : " errors") << " logged; exit 1\n";
+    return kExitFailed;
+}
+
 int dispatch(const std::vector<std::string>& args, const GamePlatform& platform, std::ostream& out,
-             std::ostream& err) {
-    if (args.empty() || is_game_option(args[0])) return run_game(args, platform, out, err);
+             std::ostream& err, const LogToStream& log) {
+    if (args.empty() || is_game_option(args[0]))
+        return with_logged_errors(run_game(args, platform, out, err), log, err);
     const std::string& first = args[0];
     if (first == "--help") {
         print_usage(out);
@@ -55,7 +68,7 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         const GamePlatform& platform) {
     LogToStream log_to_err(err);
     try {
-        return dispatch(args, platform, out, err);
+        return dispatch(args, platform, out, err, log_to_err);
     } catch (const UsageError& e) {
         err << "gillbound: " << e.what() << "\n";
     } catch (const std::exception& e) {

@@ -40,8 +40,8 @@ constexpr std::string_view kScriptUsage =
 constexpr std::string_view kFooter =
     "Put -- before an operand that starts with --.\n"
     "Exit status: 0 when everything held, 1 when an expectation failed (an absent key, a script\n"
-    "check), 2 for a usage, script or input error, or content the scene needs that cannot be\n"
-    "used (one line on standard error naming the file and the problem).\n";
+    "check) or the game logged an error, 2 for a usage, script or input error, or content the\n"
+    "scene needs that cannot be used (one line on standard error naming the file and the problem).\n";
 
 void print_keys(std::ostream& out) {
     out << "Keys (key NAME):";

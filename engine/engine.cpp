@@ -299,6 +299,8 @@ void Engine::tear_down_scene() {
     pending_starts_.clear();
     destroy_queue_.clear();
     roots_.clear();
+    // A tween or sequence with no owner in the scene would otherwise outlive it.
+    tweens_.kill_everything();
     physics_.clear_contacts();
     fixed_accumulator_us_ = 0;
 }

@@ -25,6 +25,10 @@ void Animator::Awake() {
     engine().animators().add(*this);
 }
 
+void Animator::Start() {
+    check_receivers();
+}
+
 void Animator::OnDestroy() {
     engine().animators().remove(*this);
 }
@@ -59,7 +63,24 @@ void Animator::set_controller(std::shared_ptr<const AnimatorController> controll
         return;
     }
     controller_ = std::move(controller);
+    if (started()) check_receivers();
     restart();
+}
+
+// Names in the controller's file that nothing on the object answers would otherwise fail
+// silently when their frame comes, or never be noticed at all.
+void Animator::check_receivers() const {
+    if (!controller_) return;
+    const auto& components = object().components();
+    for (const AnimatorState& state : controller_->states) {
+        for (const AnimationEvent& event : state.clip->events) {
+            const bool answered = std::any_of(components.begin(), components.end(),
+                                              [&](const auto& c) { return c->has_method(event.method); });
+            if (!answered)
+                log::error(controller_->name + ": animation event " + event.method + " of state " +
+                           state.name + " has no receiver among the components of " + object().name());
+        }
+    }
 }
 
 void Animator::restart() {
@@ -180,7 +201,7 @@ bool Animator::fire_event(std::string_view method, std::optional<int> argument) 
         handled = receiver->call_method(method, argument) || handled;
     }
     if (!handled)
-        log::warning("animation event " + std::string(method) + " has no receiver on " + object().name());
+        log::error("animation event " + std::string(method) + " has no receiver on " + object().name());
     return handled;
 }
 

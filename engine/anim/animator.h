@@ -54,13 +54,16 @@ public:
     void set_update_mode(UpdateMode mode) { update_mode_ = mode; }
 
     // Calls the method on every component of the object, as a frame event does;
-    // false (and a warning) when none has it.
+    // false (and an error) when none has it.
     bool fire_event(std::string_view method, std::optional<int> argument = std::nullopt);
 
     // One step of the animator system.
     void advance(float dt);
 
     void Awake() override;
+    // Checks that every event of the controller has a receiver on the object, now that
+    // the object's components are all there; a controller set later is checked at once.
+    void Start() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
@@ -74,6 +77,7 @@ private:
     void collect_events(int64_t from_us, int64_t to_us, std::vector<const AnimationEvent*>& due) const;
     void fire_events(const std::vector<const AnimationEvent*>& due);
     void show_frame();
+    void check_receivers() const;
     std::string_view object_name() const;
 
     std::shared_ptr<const AnimatorController> controller_;

@@ -262,7 +262,8 @@ std::shared_ptr<const AnimatorController> load_animator_controller(const Resourc
         log::error("animator controller " + std::string(name) + ": cannot read " + relative);
         return nullptr;
     }
-    return parse_animator_controller(*text, name);
+    // Named after its file, so that every message about it says where to look.
+    return parse_animator_controller(*text, "content/" + relative);
 }
 
 }  // namespace gb

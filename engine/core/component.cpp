@@ -1,5 +1,6 @@
 #include "engine/core/component.h"
 
+#include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/engine.h"
 
@@ -48,13 +49,26 @@ bool Component::call_method(std::string_view name, std::optional<int> argument) 
     return true;
 }
 
+bool Component::call_required(std::string_view name, std::optional<int> argument) {
+    return require_method(name, "a call") && call_method(name, argument);
+}
+
+bool Component::require_method(std::string_view name, std::string_view where) const {
+    if (has_method(name)) return true;
+    log::error(std::string(where) + " names " + type_name_ + "." + std::string(name) + " on " +
+               (object_ ? object_->name() : std::string("no object")) + ", which has no such method");
+    return false;
+}
+
 void Component::Invoke(std::string_view method, float delay) {
+    if (!require_method(method, "Invoke")) return;
     Clock& clock = engine().clock();
     engine().invoker().schedule(shared_from_this(), std::string(method),
                                 clock.scaled_micros() + seconds_to_micros(delay));
 }
 
 void Component::InvokeRepeating(std::string_view method, float delay, float repeat_rate) {
+    if (!require_method(method, "InvokeRepeating")) return;
     Clock& clock = engine().clock();
     engine().invoker().schedule(shared_from_this(), std::string(method),
                                 clock.scaled_micros() + seconds_to_micros(delay),

@@ -54,8 +54,14 @@ public:
     bool has_method(std::string_view name) const;
     // Calls the method; false when the component has none of that name.
     bool call_method(std::string_view name, std::optional<int> argument = std::nullopt);
+    // For a caller that relies on the method: a missing one is an error, never a silent no-op.
+    bool call_required(std::string_view name, std::optional<int> argument = std::nullopt);
+    // True when the method is there; an error naming the component and `where` when it is not,
+    // so a misspelt name fails where it is bound rather than when it comes due.
+    bool require_method(std::string_view name, std::string_view where) const;
 
-    // Delayed calls by method name, in scaled time.
+    // Delayed calls by method name, in scaled time; a method the component lacks is an
+    // error at the call and nothing is scheduled.
     void Invoke(std::string_view method, float delay);
     void InvokeRepeating(std::string_view method, float delay, float repeat_rate);
     void CancelInvoke();

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/component.h"
-#include "engine/core/log.h"
 
 namespace gb {
 
@@ -42,9 +41,7 @@ void Invoker::run_due(int64_t now_us) {
         if (call.repeat_us > 0) {
             calls_.emplace(Key{key.first + call.repeat_us, next_sequence_++}, call);
         }
-        if (!target->call_method(call.method)) {
-            log::warning("delayed call to unknown method " + target->type_name() + "." + call.method);
-        }
+        target->call_required(call.method);
     }
 }
 

@@ -1,16 +1,15 @@
 #pragma once
 // A fade of anything with alpha() and set_alpha(): canvas groups, images, texts and sprites.
 // The faded component is the tween's target, so killing its tweens stops the fade.
-#include "engine/tween/tween_system.h"
+#include "engine/tween/property_tween.h"
 
 namespace gb {
 
 template <class Faded>
 TweenHandle fade(TweenSystem& tweens, TweenOwner owner, Faded& faded, float alpha, float duration) {
-    Faded* target = &faded;
-    return tweens.to_float(
-        std::move(owner), target, [target] { return target->alpha(); },
-        [target](float a) { target->set_alpha(a); }, alpha, duration);
+    return tween_detail::property_tween<float>(
+        tweens, std::move(owner), faded, [](Faded& f) { return f.alpha(); },
+        [](Faded& f, float a) { f.set_alpha(a); }, alpha, duration);
 }
 
 }  // namespace gb

@@ -53,6 +53,7 @@ struct Tween {
     LoopType loop_type = LoopType::Restart;
     Ease ease = Ease::OutQuad;
     bool unscaled = false;
+    bool sequenced = false;  // driven by its sequence's clock, not by the system's
     TweenState state = TweenState::Waiting;
     uint32_t generation = 0;
 };

@@ -123,6 +123,10 @@ TweenHandle TweenSystem::pivot(Object& object, Vec2 pivot, float duration) {
     return rect_tween(*this, object, &RectTransform::pivot, pivot, duration);
 }
 
+TweenHandle TweenSystem::size(Object& object, Vec2 size, float duration) {
+    return rect_tween(*this, object, &RectTransform::size_delta, size, duration);
+}
+
 TweenHandle TweenSystem::wait(TweenOwner owner, float seconds) {
     const void* target = owner.object();
     return add(std::move(owner), target, std::make_unique<WaitDriver>(), seconds);

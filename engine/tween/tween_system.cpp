@@ -56,7 +56,7 @@ void TweenSystem::advance(float scaled_dt, float unscaled_dt) {
     for (size_t i = 0; i < waiting_count; ++i) {
         const uint32_t slot = waiting_[i];
         Tween& tween = slots_[slot];
-        if (tween.state != TweenState::Waiting) continue;
+        if (tween.state != TweenState::Waiting || tween.sequenced) continue;
         if (!tween.owner.alive()) {
             tween.state = TweenState::Dead;
             continue;
@@ -67,6 +67,8 @@ void TweenSystem::advance(float scaled_dt, float unscaled_dt) {
         running_.push_back(slot);
         start(slot, tween.waited_us - tween.delay_us);
     }
+    advance_sequences(scaled_us, unscaled_us);
+    compact_sequences();
     compact();
 }
 
@@ -129,6 +131,16 @@ void TweenSystem::kill_all_of(const Object& object) {
     for (Tween& tween : slots_) {
         if (tween.target == &object || tween.owner.object() == &object) tween.state = TweenState::Dead;
     }
+    for (Sequence& sequence : sequences_) {
+        if (sequence.owner.object() == &object) kill_sequence(sequence);
+    }
+}
+
+void TweenSystem::kill_everything() {
+    for (Tween& tween : slots_)
+        tween.state = TweenState::Dead;
+    for (Sequence& sequence : sequences_)
+        sequence.state = TweenState::Dead;
 }
 
 bool TweenSystem::is_tweening(const void* target) const {

@@ -1,7 +1,8 @@
 #pragma once
 // Runs every tween of the scene. Scaled tweens advance by scaled time, unscaled
 // ones by real frame time. Running tweens are updated in the order they started,
-// so when two drive the same value the later-started one wins. Tweens made
+// so when two drive the same value the later-started one wins; sequences run
+// after the free tweens, in the order they were made. Tweens and sequences made
 // during an advance (in a setter or a completion) start on the next advance.
 #include <cstdint>
 #include <deque>
@@ -12,6 +13,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/math.h"
+#include "engine/tween/sequence.h"
 #include "engine/tween/tween.h"
 #include "engine/tween/tween_driver.h"
 #include "engine/tween/tween_handle.h"
@@ -77,6 +79,8 @@ public:
     TweenHandle anchor_move_x(Object& object, float x, float duration);
     TweenHandle anchor_move_y(Object& object, float y, float duration);
     TweenHandle pivot(Object& object, Vec2 pivot, float duration);
+    // The rect's size (its size delta).
+    TweenHandle size(Object& object, Vec2 size, float duration);
 
     // Only waits, then completes; killed with the owner's object as the target.
     TweenHandle wait(TweenOwner owner, float seconds);
@@ -88,27 +92,48 @@ public:
     TweenHandle type_text(TweenOwner owner, const void* target, std::string text, TextSetter set_text,
                           float duration);
 
+    // An empty sequence to append steps to; it lives for its owner, or for the scene with nobody.
+    SequenceHandle sequence(TweenOwner owner);
+
     // Stops every tween of the target, without completion.
     void kill(const void* target);
-    // Stops every tween whose target is the object or whose owner is (or belongs to) it.
+    // Stops every tween whose target is the object or whose owner is (or belongs to) it,
+    // and every sequence it owns.
     void kill_all_of(const Object& object);
+    // The scene is going: every tween and sequence stops, without completion.
+    void kill_everything();
     bool is_tweening(const void* target) const;
     // Tweens waiting or running.
     size_t alive_count() const;
 
 private:
     friend class TweenHandle;
+    friend class SequenceHandle;
     Tween* find(uint32_t slot, uint32_t generation);
     void start(uint32_t slot, int64_t overshoot_us);
     void step(Tween& tween, int64_t dt_us);
     void compact();
     void release(uint32_t slot);
 
+    Sequence* find_sequence(uint32_t slot, uint32_t generation);
+    // Hands a waiting tween to a sequence; false (with an error) for one that cannot be.
+    bool adopt(const TweenHandle& tween, SequenceStep& step);
+    void advance_sequences(int64_t scaled_us, int64_t unscaled_us);
+    void advance_sequence(Sequence& sequence, int64_t dt_us);
+    void begin_group(Sequence& sequence);
+    int64_t length_of(const SequenceStep& step);
+    void drive(const SequenceStep& member, int64_t dt_us);
+    void kill_sequence(Sequence& sequence);
+    void compact_sequences();
+
     std::deque<Tween> slots_;  // a deque, so records stay put while callbacks add tweens
     std::vector<uint32_t> free_;
     std::vector<uint32_t> waiting_;  // in creation order
     std::vector<uint32_t> running_;  // in start order
     std::vector<uint32_t> dead_;     // scratch of compact()
+    std::deque<Sequence> sequences_;
+    std::vector<uint32_t> free_sequences_;
+    std::vector<uint32_t> sequence_order_;  // in creation order
 };
 
 template <class T>

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/component.h"
-#include "engine/core/log.h"
 
 namespace gb {
 
@@ -13,16 +12,17 @@ UiEvent::Id UiEvent::add(std::function<void()> listener, std::string name) {
     return id;
 }
 
-UiEvent::Id UiEvent::add_method(Component& target, std::string method) {
-    std::string name = target.type_name() + "." + method;
+UiEvent::Id UiEvent::add_method(Component& target, std::string method, std::optional<int> argument,
+                                std::string name) {
+    if (!target.require_method(method, "a UI binding")) return 0;
+    if (name.empty()) name = target.type_name() + "." + method;
     std::weak_ptr<Component> weak = target.weak_from_this();
     return add(
-        [weak, method = std::move(method), name] {
-            auto locked = weak.lock();
-            if (!locked) return;  // the target is gone; its binding is harmless
-            if (!locked->call_method(method)) log::error("no method " + name + " to call");
+        [weak, method = std::move(method), argument] {
+            // A target that is gone leaves a harmless binding behind.
+            if (auto locked = weak.lock()) locked->call_method(method, argument);
         },
-        name);
+        std::move(name));
 }
 
 bool UiEvent::remove(Id id) {

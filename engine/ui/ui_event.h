@@ -3,6 +3,7 @@
 // data and automation can refer to it. Listeners may add or remove listeners while it fires.
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,8 +17,11 @@ public:
     using Id = int;
 
     Id add(std::function<void()> listener, std::string name = {});
-    // Calls the target's named method; the listener is named "Type.Method" after the target.
-    Id add_method(Component& target, std::string method);
+    // Calls the target's named method, with the argument when one is given; the listener is
+    // named "Type.Method" after the target unless a name is given. A method the target lacks
+    // is an error here, where it is bound, and nothing is added (the id is 0).
+    Id add_method(Component& target, std::string method, std::optional<int> argument = std::nullopt,
+                  std::string name = {});
     bool remove(Id id);
     // Removes every listener of that name; returns how many went.
     size_t remove_named(std::string_view name);

@@ -282,7 +282,7 @@ void FishMakerManager::PUB_Set_ShipMoveFlag(bool early) {
 void FishMakerManager::PUB_SetNowAreaIdx(int32_t idx) {
     if (idx < 0 || idx >= MAXNUM_GOLDFLOG) return;
     m_NowAreaIdx = idx;
-    if (m_GameUiController) m_GameUiController->call_method("PUB_SetNowAreaIdx", idx);
+    if (m_GameUiController) m_GameUiController->call_required("PUB_SetNowAreaIdx", idx);
 }
 
 void FishMakerManager::PUB_Clear_FishShadow(bool SetactiveNone) {

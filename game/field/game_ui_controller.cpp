@@ -189,7 +189,7 @@ void GameUiController::BTN_Title() {
 }
 
 void GameUiController::CallLink(gb::Component* link, std::string_view method, std::optional<int> argument) {
-    if (link) link->call_method(method, argument);
+    if (link) link->call_required(method, argument);
 }
 
 }  // namespace gb::game

@@ -17,7 +17,7 @@ bool IsHero(const gb::Collider2D& other) {
 
 void SeaAreaSenser::OnTriggerEnter2D(gb::Collider2D& other) {
     if (!m_StageNameView || !IsHero(other)) return;
-    m_StageNameView->call_method("PUB_AreaSenser", static_cast<int>(m_EN_STAGE_NAME));
+    m_StageNameView->call_required("PUB_AreaSenser", static_cast<int>(m_EN_STAGE_NAME));
 }
 
 }  // namespace gb::game

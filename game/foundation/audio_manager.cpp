@@ -1,6 +1,7 @@
 #include "game/foundation/audio_manager.h"
 
 #include "engine/engine.h"
+#include "engine/tween/typed_tweens.h"
 #include "game/foundation/common.h"
 
 namespace gb::game {
@@ -68,13 +69,7 @@ void AudioManager::SwitchClip(EN_BGM bgm) {
 }
 
 void AudioManager::FadeMusicTo(float volume, std::function<void()> done) {
-    gb::AudioSource* source = m_BGMSource;
-    m_BGMFade = engine()
-                    .tweens()
-                    .to_float(
-                        *this, source, [source] { return source->volume(); },
-                        [source](float v) { source->set_volume(v); }, volume, BGM_FADE_TIME)
-                    .unscaled();
+    m_BGMFade = gb::volume(engine().tweens(), *this, *m_BGMSource, volume, BGM_FADE_TIME).unscaled();
     if (done) m_BGMFade.on_complete(std::move(done));
 }
 

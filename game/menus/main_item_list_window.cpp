@@ -16,10 +16,8 @@ constexpr int32_t MAT_NUM = static_cast<int32_t>(EN_MAT::NUM);
 constexpr int32_t FISH_NUM = static_cast<int32_t>(EN_KIND_FISH::NUM);
 
 // A window that copies the slot views made here; it joins the scene later.
-void InitLinked(gb::Component* window, std::string_view name) {
-    if (!window) return;
-    if (!window->call_method("PUB_Init"))
-        gb::log::warning("[MainItemListWindow] the " + std::string(name) + " has no PUB_Init");
+void InitLinked(gb::Component* window) {
+    if (window) window->call_required("PUB_Init");
 }
 
 }  // namespace
@@ -54,9 +52,9 @@ void MainItemListWindow::PUB_Init() {
     ShowPages();
     LoadSlots();
     LoadImportantItems();
-    InitLinked(m_SellWindow, "sell window");
-    InitLinked(m_FoodMakeWindow, "bait-making window");
-    InitLinked(m_ItemBoxWindow, "item box");
+    InitLinked(m_SellWindow);
+    InitLinked(m_FoodMakeWindow);
+    InitLinked(m_ItemBoxWindow);
 }
 
 // Slots load up to the first empty one; whatever the store holds beyond it is ignored.

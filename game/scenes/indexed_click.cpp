@@ -1,7 +1,5 @@
 #include "game/scenes/indexed_click.h"
 
-#include <memory>
-
 #include "engine/core/component.h"
 #include "engine/ui/button.h"
 
@@ -9,12 +7,8 @@ namespace gb::game {
 
 void BindIndexedClick(gb::Button& button, gb::Component& target, const char* method, int argument,
                       const std::string& shown) {
-    std::weak_ptr<gb::Component> weak = target.weak_from_this();
-    button.on_click().add(
-        [weak, method, argument] {
-            if (auto locked = weak.lock()) locked->call_method(method, argument);
-        },
-        target.type_name() + "." + method + "(" + shown + ")");
+    // add_method checks the name where it is bound, like every other button.
+    button.on_click().add_method(target, method, argument, target.type_name() + "." + method + "(" + shown + ")");
 }
 
 }  // namespace gb::game

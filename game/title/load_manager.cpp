@@ -116,8 +116,11 @@ void LoadManager::EndBLACKMessage() {
     ShowTyped();
     if (!DispBLACKMessage_FlagStoryMove) return;
     DispBLACKMessage_FlagStoryMove = false;
-    if (!m_StoryManager || !m_StoryManager->call_method("PUB_StorySeq"))
+    if (!m_StoryManager) {
         gb::log::warning("LoadManager has no story engine to advance after the black message");
+        return;
+    }
+    m_StoryManager->call_required("PUB_StorySeq");
 }
 
 void LoadManager::ShowTyped() {

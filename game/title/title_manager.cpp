@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "engine/platform/secure_random.h"
 #include "engine/tween/fade.h"
+#include "engine/tween/typed_tweens.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -228,11 +229,7 @@ void TitleManager::PUB_GameStart() {
     }
     gb::Image* fade = m_FadeImg;
     fade->object().set_active(true);
-    engine()
-        .tweens()
-        .to_color(
-            *this, fade, [fade] { return fade->color(); }, [fade](gb::Color c) { fade->set_color(c); },
-            gb::Color{1.0f, 1.0f, 1.0f, 1.0f}, WHITE_FADE_TIME)
+    gb::tint(engine().tweens(), *this, *fade, gb::Color{1.0f, 1.0f, 1.0f, 1.0f}, WHITE_FADE_TIME)
         .on_complete([this] { CoverAndLoad(); });
 }
 

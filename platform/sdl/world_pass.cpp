@@ -10,9 +10,11 @@
 #include "engine/camera/camera.h"
 #include "engine/engine.h"
 #include "engine/render/color_look.h"
+#include "engine/render/draw_order.h"
 #include "engine/render/light_2d.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/particle_emitter.h"
+#include "engine/render/sorting_group.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/world/tile_layer.h"
 #include "platform/sdl/pixel_space.h"
@@ -21,12 +23,16 @@
 namespace gb::sdl {
 namespace {
 
-// Sorting layers from back to front; a layer not named here draws after "Default", by name.
-constexpr std::array<std::string_view, 3> kSortingLayers{"Background", "Default", "Foreground"};
 constexpr int kLightSegments = 32;
 
+// A sprite with the sorting group it draws with, if any.
+struct GroupedSprite {
+    SpriteRenderer* sprite;
+    const SortingGroup* group;
+};
+
 struct WorldParts {
-    std::vector<SpriteRenderer*> sprites;
+    std::vector<GroupedSprite> sprites;
     std::vector<TileLayer*> tiles;
     std::vector<LineRenderer*> lines;
     std::vector<ParticleEmitter*> particles;
@@ -39,11 +45,16 @@ void keep_if(Component& c, std::vector<T*>& out) {
     if (auto* found = dynamic_cast<T*>(&c)) out.push_back(found);
 }
 
-void collect(const Object& object, WorldParts& parts) {
+// group is the outermost enabled sorting group above the object.
+void collect(const Object& object, WorldParts& parts, const SortingGroup* group) {
     if (!object.active_self()) return;
     for (const auto& c : object.components()) {
         if (!c->enabled()) continue;
-        keep_if(*c, parts.sprites);
+        if (auto* own = dynamic_cast<const SortingGroup*>(c.get()); own && !group) group = own;
+    }
+    for (const auto& c : object.components()) {
+        if (!c->enabled()) continue;
+        if (auto* sprite = dynamic_cast<SpriteRenderer*>(c.get())) parts.sprites.push_back({sprite, group});
         keep_if(*c, parts.tiles);
         keep_if(*c, parts.lines);
         keep_if(*c, parts.particles);
@@ -51,48 +62,41 @@ void collect(const Object& object, WorldParts& parts) {
         keep_if(*c, parts.looks);
     }
     for (const auto& child : object.children())
-        collect(*child, parts);
+        collect(*child, parts, group);
 }
 
 WorldParts collect(const Engine& engine) {
     WorldParts parts;
     for (const auto& root : engine.roots())
-        collect(*root, parts);
+        collect(*root, parts, nullptr);
     return parts;
-}
-
-int layer_rank(std::string_view layer) {
-    auto it = std::find(kSortingLayers.begin(), kSortingLayers.end(), layer);
-    if (it != kSortingLayers.end()) return static_cast<int>(it - kSortingLayers.begin()) * 2;
-    return 3;  // between "Default" and "Foreground"
 }
 
 // A sprite or a whole tile layer, in the order the world is drawn.
 struct WorldPicture {
-    std::string_view sorting_layer;
-    int sorting_order;
+    DrawKey key;
     SpriteRenderer* sprite;
     TileLayer* tiles;
 };
 
-bool draws_before(const WorldPicture& a, const WorldPicture& b) {
-    const int rank_a = layer_rank(a.sorting_layer);
-    const int rank_b = layer_rank(b.sorting_layer);
-    if (rank_a != rank_b) return rank_a < rank_b;
-    if (a.sorting_layer != b.sorting_layer) return a.sorting_layer < b.sorting_layer;
-    return a.sorting_order < b.sorting_order;
-}
-
 std::vector<WorldPicture> pictures_in_order(const WorldParts& parts) {
     std::vector<WorldPicture> pictures;
     pictures.reserve(parts.sprites.size() + parts.tiles.size());
+    uint32_t block = 0;
     for (TileLayer* t : parts.tiles) {
-        if (t->visible()) pictures.push_back({t->sorting_layer(), t->sorting_order(), nullptr, t});
+        if (t->visible())
+            pictures.push_back({{t->sorting_layer(), t->sorting_order(), block++, 0}, nullptr, t});
     }
-    for (SpriteRenderer* r : parts.sprites) {
-        if (r->visible()) pictures.push_back({r->sorting_layer(), r->sorting_order(), r, nullptr});
+    // A group's sprites were found one after another, so they share the block of the first.
+    const SortingGroup* last_group = nullptr;
+    for (const GroupedSprite& s : parts.sprites) {
+        if (!s.group || s.group != last_group) ++block;
+        last_group = s.group;
+        if (s.sprite->visible())
+            pictures.push_back({sprite_draw_key(*s.sprite, s.group, block), s.sprite, nullptr});
     }
-    std::stable_sort(pictures.begin(), pictures.end(), draws_before);
+    std::stable_sort(pictures.begin(), pictures.end(),
+                     [](const WorldPicture& a, const WorldPicture& b) { return draws_before(a.key, b.key); });
     return pictures;
 }
 

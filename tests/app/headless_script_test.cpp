@@ -160,5 +160,34 @@ TEST(HeadlessScript, WhatCannotBeCarriedOutIsAScriptErrorOnOneLine) {
     EXPECT_THAT(dump.err, MatchesRegex("gillbound: [^\n]*play.txt:1: cannot write [^\n]*\n"));
 }
 
+// A scene whose logic asks for a delayed call by a misspelt name as it starts.
+class Misspelt : public Component {
+public:
+    Misspelt() : Component("Misspelt") {
+        bind_method("ShowLate", [] {});
+    }
+    void Start() override { Invoke("ShowLaet", 0.5f); }
+};
+
+TEST(HeadlessScript, ARunThatLoggedAnErrorExitsOneThoughItsScriptHeld) {
+    FixtureRun run;
+    std::ostringstream out, err;
+    app::GamePlatform platform{
+        [](Engine& e) {
+            e.register_scene("Title", [](Engine& s) { s.create_object("Logic").add_component<Misspelt>(); });
+        },
+        {},
+        {}};
+    const int status =
+        app::run({"--headless", "--script", run.write_script("wait 1\nexpect scene == Title\n").string(),
+                  "--data-dir", run.data_dir()},
+                 out, err, platform);
+    EXPECT_EQ(status, 1);
+    EXPECT_THAT(
+        err.str(),
+        HasSubstr("gillbound: error: Invoke names Misspelt.ShowLaet on Logic, which has no such method\n"));
+    EXPECT_THAT(err.str(), HasSubstr("gillbound: 1 error logged; exit 1\n"));
+}
+
 }  // namespace
 }  // namespace gb

@@ -11,12 +11,14 @@
 #include "engine/engine.h"
 #include "engine/render/color_look.h"
 #include "engine/render/light_2d.h"
+#include "engine/render/sorting_group.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/world/tile_layer.h"
 #include "platform/sdl/offscreen_shooter.h"
+#include "tests/support/log_capture.h"
 #include "tests/support/temp_folder.h"
 
 namespace gb {
@@ -93,6 +95,13 @@ protected:
         return Png(file);
     }
 
+    // The fixture has no font, which the renderer reports once; nothing else may go wrong.
+    void TearDown() override {
+        for (const std::string& line : log.lines())
+            EXPECT_NE(line.find("cannot read the font"), std::string::npos) << line;
+    }
+
+    test::LogCapture log;
     test::TempFolder content;
     Engine engine;
     sdl::OffscreenShooter shooter;
@@ -254,6 +263,44 @@ TEST_F(SdlScreenshot, TileLayersDrawTheirCellsBelowSpritesOfTheSameOrder) {
     EXPECT_EQ(png.at(540 + 80, 960), kBlue);
     EXPECT_EQ(png.at(540 + 150, 960), kRed);
     EXPECT_EQ(png.at(540 + 150, 960 - 150), kBlack);
+}
+
+// People at orders 29 and 31 beside a hero of two sprites grouped at 30: the hero's body
+// (own order 0) covers the one behind, and his hat (own order 40) stays under the one in front.
+TEST_F(SdlScreenshot, ASortingGroupDrawsACharacterOfSeveralSpritesAsOne) {
+    auto square = [](Engine& e, const char* name, Object* parent, float x, float scale, Color tint,
+                     int order) {
+        Object& o = e.create_object(name, parent);
+        o.set_local_position({x, 0.0f, 0.0f});
+        o.set_local_scale({scale, scale, 1.0f});  // the square is 1/8 unit wide, so 8 makes it one unit
+        SpriteRenderer& sprite = o.add_component<SpriteRenderer>("test/marks/square");
+        sprite.set_color(tint);
+        sprite.set_sorting_order(order);
+        return &o;
+    };
+    engine.build_scene("Fixture", [&](Engine& e) {
+        Object& eye = e.create_object("Main Camera");
+        eye.set_tag("MainCamera");
+        eye.add_component<Camera>().set_ortho_size(5.0f);  // 192 pixels a world unit
+        square(e, "Behind", nullptr, -0.5f, 8.0f, {1.0f, 0.0f, 0.0f, 1.0f}, 29);
+        Object& hero = e.create_object("Hero");
+        hero.add_component<SortingGroup>(30);
+        square(e, "Body", &hero, 0.0f, 8.0f, {0.0f, 1.0f, 0.0f, 1.0f}, 0);
+        square(e, "Hat", &hero, 0.0f, 4.0f, {1.0f, 1.0f, 0.0f, 1.0f}, 40);
+        square(e, "Front", nullptr, 0.5f, 8.0f, {0.0f, 0.0f, 1.0f, 1.0f}, 31);
+    });
+    const Png png = shoot();
+    ASSERT_TRUE(png.loaded());
+    const Rgb behind{kRed.r, 0, 0};
+    const Rgb body{0, kRed.g, 0};
+    const Rgb hat{kRed.r, kRed.g, 0};
+    const Rgb front{0, 0, kRed.b};
+    auto at = [&](float world_x) { return png.at(540 + static_cast<int>(192.0f * world_x), 960); };
+    EXPECT_EQ(at(-0.75f), behind);
+    EXPECT_EQ(at(-0.375f), body);  // over the one behind, though its own order is 0
+    EXPECT_EQ(at(-0.1f), hat);     // over the body inside the group
+    EXPECT_EQ(at(0.1f), front);    // under the one in front, though its own order is 40
+    EXPECT_EQ(at(0.375f), front);
 }
 
 TEST_F(SdlScreenshot, AnEmptySceneIsBlackAndAShotIntoAMissingFolderSaysWhy) {

@@ -54,7 +54,11 @@ public:
         bind_method("Step", [&trace] { trace.push_back("Step"); });
         bind_method_int("Hit", [&trace](int v) { trace.push_back("Hit " + std::to_string(v)); });
         bind_method("Note", [&trace] { trace.push_back("Note"); });
+        bind_method("Kill", [this] {
+            if (on_kill) on_kill();
+        });
     }
+    std::function<void()> on_kill;  // what a test makes of the Kill event
 };
 
 struct AnimatorFixture : ::testing::Test {
@@ -121,14 +125,36 @@ TEST_F(AnimatorFixture, EventsFireWhenTheirFrameIsReachedOnEveryPassWithTheirArg
     EXPECT_EQ(trace, (Trace{"Step", "Hit 7", "Step", "Hit 7"}));
 }
 
-TEST_F(AnimatorFixture, FiringAnEventDirectlyReachesEveryComponentAndAMissingReceiverIsReported) {
+TEST_F(AnimatorFixture, FiringAnEventDirectlyReachesEveryComponentAndAMissingReceiverIsAnError) {
     build(kHero);
     EXPECT_TRUE(animator->fire_event("Hit", 3));
     EXPECT_TRUE(animator->fire_event("Hit"));
     EXPECT_EQ(trace, (Trace{"Hit 3", "Hit 0"}));
     test::LogCapture log;
     EXPECT_FALSE(animator->fire_event("ANM_Nothing"));
+    EXPECT_EQ(log.errors(), 1);
     EXPECT_TRUE(log.contains("ANM_Nothing has no receiver on Hero"));
+}
+
+// A misspelt event in a controller fails where the controller is bound to its object: when
+// the scene starts, or at once for a controller set later, before any frame can reach it.
+TEST_F(AnimatorFixture, AnEventNothingAnswersIsAnErrorWhenTheControllerIsBoundNotWhenItsFrameComes) {
+    constexpr const char* kMisspelt = R"({
+        "clips": { "cast": { "frames": ["cast0"], "frame_time": 0.1,
+                   "events": [ { "frame": 0, "method": "Step" }, { "frame": 0, "method": "ANM_FishingOnn" } ] } },
+        "states": { "Cast": "cast" },
+        "default_state": "Cast"
+    })";
+    test::LogCapture log;
+    build(kMisspelt);
+    EXPECT_EQ(log.errors(), 1) << log.all();
+    EXPECT_TRUE(log.contains("fixture: animation event ANM_FishingOnn of state Cast has no receiver"));
+    EXPECT_TRUE(log.contains("components of Hero"));
+    animator->set_controller(parse_animator_controller(kHero, "hero"));
+    EXPECT_EQ(log.errors(), 1) << "every event of the swapped-in controller is answered";
+    animator->set_controller(parse_animator_controller(kMisspelt, "late"));
+    EXPECT_EQ(log.errors(), 2);
+    EXPECT_TRUE(log.contains("late: animation event ANM_FishingOnn"));
 }
 
 TEST_F(AnimatorFixture, AtTimeScaleZeroScaledAnimatorsStandStillAndUnscaledOnesRunOn) {
@@ -199,7 +225,7 @@ TEST_F(AnimatorFixture, SwappingTheControllerStartsTheNewOneFromItsDefaults) {
     EXPECT_EQ(animator->current_state(), "Boom");
     EXPECT_FALSE(animator->has_parameter("Move"));
     bool killed = false;
-    receiver->bind_method("Kill", [&] { killed = true; });
+    receiver->on_kill = [&] { killed = true; };
     engine.run_frame();
     EXPECT_EQ(sprite->sprite(), "boom0");
     EXPECT_TRUE(killed);
@@ -249,10 +275,10 @@ TEST_F(AnimatorFixture, AnEventThatDestroysRestartsOrSwapsItsAnimatorStopsTheEve
         SCOPED_TRACE(c.what);
         trace.clear();
         build(kBoom);
-        receiver->bind_method("Kill", [this, &c] {
+        receiver->on_kill = [this, &c] {
             trace.push_back("Kill");
             c.act(*this);
-        });
+        };
         std::weak_ptr<Object> alive = hero->weak_from_this();
         engine.run_frames(2);
         EXPECT_EQ(trace, c.expected);
@@ -266,13 +292,18 @@ TEST(AnimatorContent, ControllersLoadByNameOnceAndABadNameKeepsTheCurrentOne) {
     std::filesystem::create_directories(dir / "anim");
     std::ofstream(dir / "anim" / "boom.json") << kBoom;
     std::ofstream(dir / "anim" / "cut.json") << "{ \"clips\": ";
+    Trace trace;
     Engine engine;
     engine.resources().set_content_dir(dir);
     Animator* first = nullptr;
     Animator* second = nullptr;
     engine.build_scene("Fixture", [&](Engine& e) {
-        first = &e.create_object("A").add_component<Animator>();
-        second = &e.create_object("B").add_component<Animator>();
+        Object& a = e.create_object("A");
+        first = &a.add_component<Animator>();
+        a.add_component<Receiver>(trace);
+        Object& b = e.create_object("B");
+        second = &b.add_component<Animator>();
+        b.add_component<Receiver>(trace);
     });
     first->set_controller("boom");
     second->set_controller("boom");

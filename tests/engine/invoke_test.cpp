@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/log_capture.h"
 #include "tests/support/trace.h"
 
 namespace gb {
@@ -70,6 +71,20 @@ TEST_F(InvokeFixture, ScaledTimeStopsDelayedCalls) {
     engine.clock().set_time_scale(1.0f);
     engine.run_frame();
     EXPECT_EQ(trace, (Trace{"a:Ping"}));
+}
+
+// A misspelt name fails at the call, loudly, and nothing is left to come due later.
+TEST_F(InvokeFixture, ADelayedCallOfAMethodTheComponentLacksIsAnErrorAtTheCall) {
+    test::LogCapture log;
+    a->Invoke("Pong", 0.1f);
+    a->InvokeRepeating("Pnig", 0.1f, 0.1f);
+    EXPECT_EQ(log.errors(), 2);
+    EXPECT_TRUE(log.contains("Invoke names TraceComponent.Pong on A, which has no such method"));
+    EXPECT_TRUE(log.contains("InvokeRepeating names TraceComponent.Pnig on A"));
+    EXPECT_FALSE(a->IsInvoking());
+    engine.run_frames(20);
+    EXPECT_EQ(log.errors(), 2);
+    EXPECT_TRUE(trace.empty());
 }
 
 }  // namespace

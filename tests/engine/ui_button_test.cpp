@@ -2,6 +2,7 @@
 
 #include "engine/ui/key_shortcut.h"
 #include "tests/engine/ui_fixture.h"
+#include "tests/support/log_capture.h"
 #include "tests/support/trace.h"
 
 namespace gb {
@@ -93,6 +94,26 @@ TEST(UiButton, ClickHandlersAreNamedAndCanBeAddedAndRemovedWhileTheButtonFires) 
     ui.tap({700, 300});
     EXPECT_EQ(calls, (Trace{"target:Ping", "once"}));
     EXPECT_TRUE(ui.other.on_click().empty());
+}
+
+// A misspelt handler fails when the button is bound, not when a player presses it.
+TEST(UiButton, ABindingToAMethodTheTargetLacksIsAnErrorAndBindsNothingAndAnArgumentIsPassedOn) {
+    Trace calls;  // outlives the engine, whose teardown still records
+    ButtonFixture ui;
+    auto& target = ui.engine.create_object("Target").add_component<test::TraceComponent>(calls, "target");
+    target.bind_method_int("Pick", [&](int i) { calls.push_back("pick " + std::to_string(i)); });
+    ui.engine.run_frame();
+    calls.clear();
+    test::LogCapture log;
+    EXPECT_EQ(ui.other.bind_click(target, "Pnig"), 0);
+    EXPECT_EQ(ui.other.on_click().add_method(target, "Pikc", 2, "TraceComponent.Pikc(2)"), 0);
+    EXPECT_EQ(log.errors(), 2);
+    EXPECT_TRUE(log.contains("a UI binding names TraceComponent.Pnig on Target, which has no such method"));
+    EXPECT_TRUE(ui.other.on_click().empty());
+    ui.other.on_click().add_method(target, "Pick", 2, "TraceComponent.Pick(2)");
+    EXPECT_EQ(ui.other.on_click().names(), std::vector<std::string>{"TraceComponent.Pick(2)"});
+    ui.tap({700, 300});
+    EXPECT_EQ(calls, Trace{"pick 2"});
 }
 
 TEST(UiButton, PressesLandingOnACaptionReachTheButtonBelowItAndBlockersSwallowThem) {

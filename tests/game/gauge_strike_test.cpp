@@ -1,5 +1,6 @@
 // Strikes on the reel gauge: on or off the hit area, hearts falling, landing and losing.
 #include "tests/game/gauge_fixture.h"
+#include "tests/support/log_capture.h"
 
 namespace gb::game {
 namespace {
@@ -108,7 +109,9 @@ TEST_F(GaugeStrike, ClosingFadesTheGaugeOutAndHidesIt) {
 }
 
 TEST_F(GaugeStrike, AnUnknownFishKindOpensNothing) {
+    gb::test::LogCapture log;
     EXPECT_FALSE(gauge->PUB_GageOpen(static_cast<EN_KIND_FISH>(99)));
+    EXPECT_TRUE(log.contains("no fish kind 99"));
     EXPECT_FALSE(gauge->m_Gage->active_self());
     EXPECT_EQ(field->food_used, 0);
 }

@@ -108,6 +108,7 @@ TEST(SpawnerBuilder, DamagedAreaDataIsReportedAndLeftOut) {
 
 TEST(SpawnerBuilder, TheHerosFloatZonesAndMarkerGetTheirBehaviour) {
     gb::Engine e;
+    e.resources().set_content_dir(GB_CONTENT_DIR);  // the hero's animator controllers
     FishingFloat attached;
     e.build_scene("Game", [&](gb::Engine& engine) {
         BuildHero(engine, nullptr, HeroLinks{});

@@ -66,6 +66,7 @@ TEST(StoryChapter, TheAnswerButtonsMoveTheStoryAsTheirKindsSay) {
     StoryFixture f;
     g_fixture = &f;
     StoryManager& sm = f.Settle();
+    gb::test::LogCapture log;  // the asking chapter names a camera this scene lacks, on purpose
     BuildChapters(f.engine, sm, ASKING);
     sm.m_CntSequence = 0;
     sm.PUB_StoryMainEvent(EN_CP_NUM::CP2_2, EN_CP_IDX::CP2_2_1);

@@ -2,7 +2,9 @@
 // switch that lets an animator play on while the game is paused, driven by real animators.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller_loader.h"
@@ -20,14 +22,22 @@
 namespace gb::game {
 namespace {
 
-// A splash: a drop sound (EN_SE 23) on its second frame and the end on its third.
-constexpr const char* kSplash = R"({
-    "clips": { "splash": { "frames": ["splash0", "splash1", "splash2"], "frame_time": 0.1, "loop": false,
-               "events": [ { "frame": 1, "method": "ANM_PlaySE", "int": 23 },
-                           { "frame": 2, "method": "ANM_Destroy" }, { "frame": 2, "method": "EndDestroy" } ] } },
-    "states": { "Splash": "splash" },
-    "default_state": "Splash"
-})";
+// A splash of three frames with the events its receivers answer: a drop sound (EN_SE 23)
+// on its second frame, the ends on its third. Each test names only the events its object
+// answers, since a controller event with no receiver is an error.
+std::string SplashController(std::initializer_list<std::string_view> events) {
+    std::string listed;
+    for (std::string_view event : events) {
+        if (!listed.empty()) listed += ", ";
+        const int frame = event == "ANM_PlaySE" ? 1 : 2;
+        listed += R"({ "frame": )" + std::to_string(frame) + R"(, "method": ")" + std::string(event) + "\"";
+        if (event == "ANM_PlaySE") listed += R"(, "int": 23)";
+        listed += " }";
+    }
+    return R"({ "clips": { "splash": { "frames": ["splash0", "splash1", "splash2"], "frame_time": 0.1,
+               "loop": false, "events": [ )" +
+           listed + R"( ] } }, "states": { "Splash": "splash" }, "default_state": "Splash" })";
+}
 
 struct UiAnimEvents : ::testing::Test {
     Engine engine;
@@ -49,17 +59,18 @@ struct UiAnimEvents : ::testing::Test {
 
     // An animated object playing the splash, with the receivers `add` puts on it.
     template <class Add>
-    Object& Splash(const std::string& name, Add add) {
+    Object& Splash(const std::string& name, std::initializer_list<std::string_view> events, Add add) {
         Object& o = engine.create_object(name);
         o.add_component<SpriteRenderer>();
-        o.add_component<Animator>().set_controller(parse_animator_controller(kSplash, "splash"));
+        o.add_component<Animator>().set_controller(
+            parse_animator_controller(SplashController(events), "splash"));
         add(o);
         return o;
     }
 };
 
 TEST_F(UiAnimEvents, ClipFramesPlayTheNumberedSoundAndThenRemoveTheEffect) {
-    Splash("Splash", [&](Object& o) {
+    Splash("Splash", {"ANM_PlaySE", "ANM_Destroy"}, [&](Object& o) {
         o.add_component<AniPlaySE>().m_AudioMng = audio;
         o.add_component<AniAutoDestory>();
     });
@@ -76,8 +87,10 @@ TEST_F(UiAnimEvents, ClipFramesPlayTheNumberedSoundAndThenRemoveTheEffect) {
 }
 
 TEST_F(UiAnimEvents, EndOfClipRemovesTheObjectOrOnlyHidesIt) {
-    Object& kept = Splash("Kept", [](Object& o) { o.add_component<AnimationDestroy>().m_Destroy = false; });
-    Splash("Dropped", [](Object& o) { o.add_component<AnimationDestroy>().m_Destroy = true; });
+    Object& kept = Splash("Kept", {"EndDestroy"},
+                          [](Object& o) { o.add_component<AnimationDestroy>().m_Destroy = false; });
+    Splash("Dropped", {"EndDestroy"},
+           [](Object& o) { o.add_component<AnimationDestroy>().m_Destroy = true; });
     engine.run_seconds(0.3);
     EXPECT_EQ(engine.find("Dropped"), nullptr);
     ASSERT_EQ(engine.find("Kept"), &kept);
@@ -85,7 +98,7 @@ TEST_F(UiAnimEvents, EndOfClipRemovesTheObjectOrOnlyHidesIt) {
 }
 
 TEST_F(UiAnimEvents, BadSoundEventsPlayNothing) {
-    Object& unlinked = Splash("Unlinked", [](Object& o) { o.add_component<AniPlaySE>(); });
+    Object& unlinked = Splash("Unlinked", {"ANM_PlaySE"}, [](Object& o) { o.add_component<AniPlaySE>(); });
     auto& linked = engine.create_object("Linked").add_component<AniPlaySE>();
     linked.m_AudioMng = audio;
     test::LogCapture log;
@@ -98,7 +111,7 @@ TEST_F(UiAnimEvents, BadSoundEventsPlayNothing) {
 
 TEST_F(UiAnimEvents, TimeScaleSettingChoosesWhetherTheAnimatorStopsWithTheGame) {
     auto frame_after_pause = [&](bool time_care) {
-        Object& o = Splash("Effect",
+        Object& o = Splash("Effect", {},
                            [&](Object& e) { e.add_component<AniTimeScaleSetting>().m_TimeCare = time_care; });
         engine.run_frame();  // the first frame shows
         engine.clock().set_time_scale(0.0f);

@@ -7,6 +7,7 @@
 
 #include "engine/engine.h"
 #include "game/scenes/island_map.h"
+#include "tests/support/log_capture.h"
 #include "tests/support/temp_folder.h"
 
 namespace gb::game {
@@ -22,7 +23,7 @@ std::vector<Object*> Islands(Engine& engine) {
     return found;
 }
 
-TEST(WorldMaps, EveryListedMapIsBuiltAtItsOffsetAndAMissingOneIsLeftOut) {
+TEST(WorldMaps, EveryListedMapIsBuiltAtItsOffsetAndAMissingOneStopsTheSceneNamingIt) {
     const test::TempFolder content;
     std::filesystem::copy(kContent / "maps", content / "maps");
     // The first island again, 2000 pixels right and its top 3000 pixels above the first's.
@@ -31,6 +32,7 @@ TEST(WorldMaps, EveryListedMapIsBuiltAtItsOffsetAndAMissingOneIsLeftOut) {
         {"fileName": "FIRSTISLAND.tmj", "x": 0, "y": 0},
         {"fileName": "GONE.tmj", "x": 0, "y": 4000},
         {"fileName": "COPY.tmj", "x": 2000, "y": -3000}]})";
+    test::LogCapture log;
     Engine engine;
     engine.resources().set_content_dir(content.path());
     Object* first = nullptr;
@@ -40,7 +42,10 @@ TEST(WorldMaps, EveryListedMapIsBuiltAtItsOffsetAndAMissingOneIsLeftOut) {
         first = BuildWorldMaps(e, "maps/two.world", *camera);
     });
     const std::vector<Object*> islands = Islands(engine);
-    ASSERT_EQ(islands.size(), 2u) << "the missing map is left out, the others built";
+    EXPECT_TRUE(log.contains("GONE.tmj: cannot be read"));
+    ASSERT_TRUE(engine.resources().unusable().has_value()) << "a listed map that cannot load stops the scene";
+    EXPECT_NE(engine.resources().unusable()->find("GONE.tmj"), std::string::npos);
+    ASSERT_EQ(islands.size(), 2u) << "the maps that load are still placed at their offsets";
     EXPECT_EQ(first, islands[0]);
     EXPECT_EQ(islands[0]->position(), (Vec3{0, 0, 0}));
     EXPECT_EQ(islands[1]->position(), (Vec3{125, 187.5f, 0})) << "(1024 + 3000 - 1024) / 16 up";
@@ -50,6 +55,7 @@ TEST(WorldMaps, EveryListedMapIsBuiltAtItsOffsetAndAMissingOneIsLeftOut) {
 }
 
 TEST(WorldMaps, AWorldFileThatCannotBeReadLeavesTheFieldWithoutAnIsland) {
+    test::LogCapture log;
     Engine engine;
     engine.resources().set_content_dir(kContent);
     Object* first = &engine.create_object("placeholder");
@@ -58,6 +64,8 @@ TEST(WorldMaps, AWorldFileThatCannotBeReadLeavesTheFieldWithoutAnIsland) {
     });
     EXPECT_EQ(first, nullptr);
     EXPECT_TRUE(Islands(engine).empty());
+    EXPECT_TRUE(log.contains("none.world: cannot be read"));
+    ASSERT_TRUE(engine.resources().unusable().has_value());
 }
 
 }  // namespace

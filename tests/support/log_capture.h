@@ -11,14 +11,21 @@ namespace gb::test {
 class LogCapture {
 public:
     LogCapture()
-        : previous_(log::set_sink([this](log::Level, std::string_view line) { lines_.emplace_back(line); })) {
-    }
+        : previous_(log::set_sink([this](log::Level level, std::string_view line) {
+              lines_.emplace_back(line);
+              errors_ += level == log::Level::Error;
+          })) {}
     ~LogCapture() { log::set_sink(std::move(previous_)); }
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 
     const std::vector<std::string>& lines() const { return lines_; }
-    void clear() { lines_.clear(); }
+    // Lines said at error level.
+    int errors() const { return errors_; }
+    void clear() {
+        lines_.clear();
+        errors_ = 0;
+    }
     bool contains(std::string_view part) const {
         for (const auto& line : lines_) {
             if (line.find(part) != std::string::npos) return true;
@@ -34,6 +41,7 @@ public:
 
 private:
     std::vector<std::string> lines_;
+    int errors_ = 0;
     log::Sink previous_;
 };
 
