@@ -32,6 +32,7 @@
 #include "game/scenes/indexed_click.h"
 #include "game/scenes/scene_layout.h"
 #include "game/scenes/settings_rows.h"
+#include "game/scenes/tutorial_windows.h"
 #include "game/ui_anim/multi_outline.h"
 
 namespace gb::game {
@@ -113,6 +114,7 @@ public:
         BuildTrashWindows(*ui_.m_ItemList);
         BuildImpItemWindow(*ui_.m_ItemList);
         BuildNewItemWindow();
+        BuildTutorialWindows(engine_, ui_, audio_);
         BindFieldTabs();
     }
 

@@ -1,0 +1,161 @@
+// The tutorial windows in the real game scene, driven by taps on their buttons: opened from the
+// menu's tutorial panel, paged to the last page and closed, the dots and the button following
+// the page; the material tutorial reporting to the story only when the story opened it.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "engine/ui/window_control.h"
+#include "game/foundation/localize.h"
+#include "game/menus/main_mat_tutorial_window.h"
+#include "game/menus/tutorial_window.h"
+#include "game/menus/window_lookup.h"
+#include "tests/game/field_fixture.h"
+
+namespace gb::game {
+namespace {
+
+constexpr double SLIDE_SECONDS = 1.0;  // the hub's slides are over by then
+constexpr double FADE_SECONDS = 0.3;   // a page's fade out, delay and fade in
+
+// Stands in for the story engine: records the progress reports it is given.
+class StoryRecorder : public Component {
+public:
+    StoryRecorder() : Component("StoryManager") {
+        bind_method_int(MainMatTutorialWindow::STORY_PROGRESS_METHOD, [this](int step) { reports.push_back(step); });
+    }
+    std::vector<int> reports;
+};
+
+class Tutorials : public ::testing::Test {
+protected:
+    void SetUp() override {
+        field.StartAndSettle();
+        field.Press("MainRadyWindow.BTN_Rady_Open");
+        field.engine.run_seconds(SLIDE_SECONDS);
+        field.Press("MainRadyWindow.BTN_PanelOpen(7)");
+        field.engine.run_seconds(SLIDE_SECONDS);
+    }
+
+    template <class Window = TutorialWindow>
+    Window& Tutorial(const std::string& name) {
+        auto* window = field.Find("TutorialWindows/" + name).get_component<Window>();
+        EXPECT_NE(window, nullptr) << name;
+        return *window;
+    }
+    bool IsOpen(const std::string& name) { return FindWindow(field.engine, name)->is_open(); }
+    void Next(const std::string& name) {
+        field.Press(name + ".BTN_Next");
+        field.engine.run_seconds(FADE_SECONDS);
+    }
+
+    // What the player sees: only `page` shown and taking taps, its dot red, the others black,
+    // and the button's label and colour.
+    void ExpectPage(const TutorialWindow& w, int page, EN_STR_KEY_UI label, Color color) {
+        SCOPED_TRACE("page " + std::to_string(page));
+        EXPECT_EQ(w.m_idx, page);
+        for (size_t i = 0; i < w.m_MesObj.size(); ++i) {
+            const bool shown = static_cast<int>(i) == page;
+            EXPECT_FLOAT_EQ(w.m_MesObj[i]->alpha(), shown ? 1.0f : 0.0f) << i;
+            EXPECT_EQ(w.m_MesObj[i]->blocks_input(), shown) << i;
+            const Color dot = w.m_PageDots[i]->color();
+            const Color want = shown ? TutorialWindow::DOT_ON : TutorialWindow::DOT_OFF;
+            EXPECT_FLOAT_EQ(dot.r, want.r) << i;
+            EXPECT_FLOAT_EQ(dot.g, want.g) << i;
+        }
+        EXPECT_EQ(w.m_CloseBtn->text(), Localize::Get(label));
+        EXPECT_FLOAT_EQ(w.m_CloseBtn->color().r, color.r);
+        EXPECT_FLOAT_EQ(w.m_CloseBtn->color().g, color.g);
+    }
+
+    // Opens from the hub, pages to the end and closes with one tap more than the pages.
+    void PageThrough(const std::string& name) {
+        field.Press(name + ".Open");
+        const TutorialWindow& w = Tutorial(name);
+        const int last = static_cast<int>(w.m_MesObj.size()) - 1;
+        for (int page = 0; page < last; ++page) {
+            ExpectPage(w, page, EN_STR_KEY_UI::BTN_NEXT, TutorialWindow::NEXT_COLOR);
+            Next(name);
+        }
+        ExpectPage(w, last, EN_STR_KEY_UI::BTN_CLOSE, TutorialWindow::CLOSE_COLOR);
+        EXPECT_TRUE(IsOpen(name));
+        Next(name);
+        EXPECT_FALSE(IsOpen(name));
+    }
+
+    test::FieldFixture field;
+};
+
+TEST_F(Tutorials, EachOpensFromTheMenuPagesToItsEndAndClosesThenReopensOnItsFirstPage) {
+    struct Case {
+        const char* window;
+        size_t pages;
+    };
+    for (const Case& c : {Case{"MainFishingTutorialWindow", 4}, Case{"MainInfoTutorialWindow", 3},
+                          Case{"MainMatTutorialWindow", 6}, Case{"MainGoldTutorialWindow", 1},
+                          Case{"MainFoodTutorialWindow", 2}, Case{"MainCmTutorialWindow", 2},
+                          Case{"MainShipTutorialWindow", 4}}) {
+        SCOPED_TRACE(c.window);
+        const TutorialWindow& w = Tutorial(c.window);
+        ASSERT_EQ(w.m_MesObj.size(), c.pages);
+        ASSERT_EQ(w.m_PageDots.size(), c.pages);
+        EXPECT_EQ(w.m_Title->text(), Localize::Get(w.m_TitleKey));
+        for (const TutorialWindow::ST_TEXT& text : w.m_Texts)
+            EXPECT_EQ(text.m_Text->text(), Localize::Get(text.m_Key));
+        PageThrough(c.window);
+        // A second time round starts again on the first page.
+        PageThrough(c.window);
+    }
+}
+
+// Taps quicker than the fade still leave exactly the page of the last tap on show.
+TEST_F(Tutorials, TapsDuringAFadeLeaveOnlyTheLastPageShown) {
+    const std::string name = "MainMatTutorialWindow";
+    field.Press(name + ".Open");
+    const TutorialWindow& w = Tutorial(name);
+    field.Press(name + ".BTN_Next");
+    field.engine.run_seconds(0.14);  // page 1 is half faded in
+    field.Press(name + ".BTN_Next");
+    field.engine.run_seconds(FADE_SECONDS);
+    ExpectPage(w, 2, EN_STR_KEY_UI::BTN_NEXT, TutorialWindow::NEXT_COLOR);
+}
+
+// The story's lesson opens the material tutorial and hears of it once, on the closing tap; the
+// menu's opening never reports, nor does one with no story engine to hear it.
+TEST_F(Tutorials, TheMaterialTutorialReportsToTheStoryOnlyWhenTheStoryOpenedIt) {
+    const std::string name = "MainMatTutorialWindow";
+    auto& mat = Tutorial<MainMatTutorialWindow>(name);
+    Object& story_object = field.engine.create_object("StoryManager");
+    auto& story = story_object.add_component<StoryRecorder>();
+    field.ui->m_StoryManager = &story;
+
+    PageThrough(name);
+    EXPECT_TRUE(story.reports.empty());
+
+    ASSERT_TRUE(mat.call_method("BTN_FirstTutoriarOpen"));
+    EXPECT_TRUE(IsOpen(name));
+    for (size_t page = 1; page < mat.m_MesObj.size(); ++page)
+        Next(name);
+    EXPECT_TRUE(story.reports.empty()) << "reported before the last tap";
+    Next(name);
+    EXPECT_EQ(story.reports, std::vector<int>{MainMatTutorialWindow::STORY_PROGRESS});
+    EXPECT_FALSE(mat.m_ReFlag);
+
+    // Closing ended the story's opening: the menu's next one does not report.
+    PageThrough(name);
+    EXPECT_EQ(story.reports.size(), 1u);
+
+    field.ui->m_StoryManager = nullptr;
+    ASSERT_TRUE(mat.call_method("BTN_FirstTutoriarOpen"));
+    for (size_t page = 0; page < mat.m_MesObj.size(); ++page)
+        Next(name);
+    EXPECT_FALSE(IsOpen(name));
+    EXPECT_EQ(story.reports.size(), 1u);
+}
+
+}  // namespace
+}  // namespace gb::game
