@@ -3,18 +3,23 @@
 // the page; the material tutorial reporting to the story only when the story opened it.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/platform/local_device.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/window_control.h"
+#include "game/foundation/common.h"
 #include "game/foundation/localize.h"
 #include "game/menus/main_mat_tutorial_window.h"
 #include "game/menus/tutorial_window.h"
 #include "game/menus/window_lookup.h"
+#include "game/title/contact_links.h"
 #include "tests/game/field_fixture.h"
+#include "tests/game/link_recorder.h"
 
 namespace gb::game {
 namespace {
@@ -22,24 +27,31 @@ namespace {
 constexpr double SLIDE_SECONDS = 1.0;  // the hub's slides are over by then
 constexpr double FADE_SECONDS = 0.3;   // a page's fade out, delay and fade in
 
-// Stands in for the story engine: records the progress reports it is given.
-class StoryRecorder : public Component {
-public:
-    StoryRecorder() : Component("StoryManager") {
-        bind_method_int(MainMatTutorialWindow::STORY_PROGRESS_METHOD, [this](int step) { reports.push_back(step); });
-    }
-    std::vector<int> reports;
-};
+const std::string STORY_REPORT = "story:PUB_BTNTAP_StoryProgress(3)";
 
-class Tutorials : public ::testing::Test {
-protected:
-    void SetUp() override {
+// The real game scene on a device that records the links it is asked to open.
+class TutorialField {
+public:
+    explicit TutorialField(int lang = 1) {
+        field.engine.services().install(std::make_unique<LocalDevice>(
+            DeviceSettings{"en", "0.1.0", [this](const std::string& url) { opened_links.push_back(url); }}));
+        field.engine.save().set_int(Common::KEY_LANG, lang);
         field.StartAndSettle();
+    }
+    // The menu, on its panel of tutorial buttons.
+    void OpenTutorialPanel() {
         field.Press("MainRadyWindow.BTN_Rady_Open");
         field.engine.run_seconds(SLIDE_SECONDS);
         field.Press("MainRadyWindow.BTN_PanelOpen(7)");
         field.engine.run_seconds(SLIDE_SECONDS);
     }
+    test::FieldFixture field;
+    std::vector<std::string> opened_links;
+};
+
+class Tutorials : public ::testing::Test {
+protected:
+    void SetUp() override { home.OpenTutorialPanel(); }
 
     template <class Window = TutorialWindow>
     Window& Tutorial(const std::string& name) {
@@ -87,7 +99,8 @@ protected:
         EXPECT_FALSE(IsOpen(name));
     }
 
-    test::FieldFixture field;
+    TutorialField home;
+    test::FieldFixture& field = home.field;
 };
 
 TEST_F(Tutorials, EachOpensFromTheMenuPagesToItsEndAndClosesThenReopensOnItsFirstPage) {
@@ -129,32 +142,49 @@ TEST_F(Tutorials, TapsDuringAFadeLeaveOnlyTheLastPageShown) {
 TEST_F(Tutorials, TheMaterialTutorialReportsToTheStoryOnlyWhenTheStoryOpenedIt) {
     const std::string name = "MainMatTutorialWindow";
     auto& mat = Tutorial<MainMatTutorialWindow>(name);
-    Object& story_object = field.engine.create_object("StoryManager");
-    auto& story = story_object.add_component<StoryRecorder>();
-    field.ui->m_StoryManager = &story;
+    test::LinkTrace story;
+    field.ui->m_StoryManager =
+        &test::AddRecorder(field.engine, story, "story", {}, {MainMatTutorialWindow::STORY_PROGRESS_METHOD});
 
     PageThrough(name);
-    EXPECT_TRUE(story.reports.empty());
+    EXPECT_TRUE(story.empty());
 
     ASSERT_TRUE(mat.call_method("BTN_FirstTutoriarOpen"));
     EXPECT_TRUE(IsOpen(name));
     for (size_t page = 1; page < mat.m_MesObj.size(); ++page)
         Next(name);
-    EXPECT_TRUE(story.reports.empty()) << "reported before the last tap";
+    EXPECT_TRUE(story.empty()) << "reported before the last tap";
     Next(name);
-    EXPECT_EQ(story.reports, std::vector<int>{MainMatTutorialWindow::STORY_PROGRESS});
+    EXPECT_EQ(story, test::LinkTrace{STORY_REPORT});
     EXPECT_FALSE(mat.m_ReFlag);
 
     // Closing ended the story's opening: the menu's next one does not report.
     PageThrough(name);
-    EXPECT_EQ(story.reports.size(), 1u);
+    EXPECT_EQ(story.size(), 1u);
 
     field.ui->m_StoryManager = nullptr;
     ASSERT_TRUE(mat.call_method("BTN_FirstTutoriarOpen"));
     for (size_t page = 0; page < mat.m_MesObj.size(); ++page)
         Next(name);
     EXPECT_FALSE(IsOpen(name));
-    EXPECT_EQ(story.reports.size(), 1u);
+    EXPECT_EQ(story.size(), 1u);
+}
+
+// The basics tutorial's community button opens the Japanese invite on a game set to Japanese
+// and the other one otherwise.
+TEST(InfoTutorial, TheCommunityButtonOpensTheInviteOfTheGamesLanguage) {
+    for (const int lang : {static_cast<int>(EN_LANG::JP), static_cast<int>(EN_LANG::EN)}) {
+        SCOPED_TRACE(lang);
+        TutorialField home(lang);
+        const ContactLinks links = ContactLinks::Load(home.field.engine.resources());
+        home.OpenTutorialPanel();
+        home.field.Press("MainInfoTutorialWindow.Open");
+        home.field.Press("MainInfoTutorialWindow.BTN_Next");
+        home.field.engine.run_seconds(FADE_SECONDS);
+        home.field.Press("MainInfoTutorialWindow.BTN_Discord");
+        EXPECT_EQ(home.opened_links,
+                  std::vector<std::string>{lang == 0 ? links.chat_invite_ja : links.chat_invite_en});
+    }
 }
 
 }  // namespace
