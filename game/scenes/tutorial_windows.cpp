@@ -7,6 +7,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/key_shortcut.h"
 #include "engine/ui/window_control.h"
 #include "game/foundation/audio_manager.h"
 #include "game/menus/main_info_tutorial_window.h"
@@ -171,6 +172,8 @@ private:
         gb::Button& next = layout_.ButtonNode(engine_, "TutoNextBtn", &frame);
         next.bind_click(audio_, "BTN_Click");
         next.bind_click(tutorial, "BTN_Next");
+        // On a desktop Enter turns the page, as it confirms elsewhere.
+        next.object().add_component<gb::KeyShortcut>(gb::Key::Enter);
         tutorial.m_CloseBtn = &layout_.Label(engine_, "TutoNextText", &next.object());
         window.set_active(false);
     }

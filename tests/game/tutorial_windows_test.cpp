@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/keyboard.h"
 #include "engine/platform/local_device.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -135,6 +136,22 @@ TEST_F(Tutorials, TapsDuringAFadeLeaveOnlyTheLastPageShown) {
     field.Press(name + ".BTN_Next");
     field.engine.run_seconds(FADE_SECONDS);
     ExpectPage(w, 2, EN_STR_KEY_UI::BTN_NEXT, TutorialWindow::NEXT_COLOR);
+}
+
+// On a desktop Enter is the next button: it turns the page, and on the last page closes.
+TEST_F(Tutorials, EnterTurnsThePageAndClosesOnTheLast) {
+    const std::string name = "MainFoodTutorialWindow";
+    field.Press(name + ".Open");
+    const auto enter = [this] {
+        field.engine.keyboard().push(Key::Enter, true);
+        field.engine.run_frame();
+        field.engine.keyboard().push(Key::Enter, false);
+        field.engine.run_seconds(FADE_SECONDS);
+    };
+    enter();
+    ExpectPage(Tutorial(name), 1, EN_STR_KEY_UI::BTN_CLOSE, TutorialWindow::CLOSE_COLOR);
+    enter();
+    EXPECT_FALSE(IsOpen(name));
 }
 
 // The story's lesson opens the material tutorial and hears of it once, on the closing tap; the
