@@ -88,24 +88,6 @@ constexpr std::array<PageSpec, 22> PAGES = {{
     {"ui/tutorials/ship_4", K::TUTOLIAL_SHIP_MES4, {{{K::TUTOLIAL_SHIP_MES4_SUB1, "TutoSubCaption"}}}},
 }};
 
-// The tutorials in the menu's order, each with its pages: `count` from PAGES[first].
-struct TutorialSpec {
-    const char* window;
-    K title;
-    size_t first;
-    size_t count;
-};
-
-constexpr std::array<TutorialSpec, 7> TUTORIALS = {{
-    {"MainFishingTutorialWindow", K::TUTOLIAL_FISH, 0, 4},
-    {"MainInfoTutorialWindow", K::TUTOLIAL_INFO, 4, 3},
-    {"MainMatTutorialWindow", K::TUTOLIAL_MAT, 7, 6},
-    {"MainGoldTutorialWindow", K::TUTOLIAL_GOLD, 13, 1},
-    {"MainFoodTutorialWindow", K::TUTOLIAL_FOOD, 14, 2},
-    {"MainCmTutorialWindow", K::TUTOLIAL_CM, 16, 2},
-    {"MainShipTutorialWindow", K::TUTOLIAL_SHIP, 18, 4},
-}};
-
 constexpr bool PagesFollowOneAnother() {
     size_t next = 0;
     for (const TutorialSpec& t : TUTORIALS) {
