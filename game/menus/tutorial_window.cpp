@@ -77,7 +77,8 @@ void TutorialWindow::TintDot(int idx, gb::Color color) {
     if (!dot) return;
     engine().tweens().kill(dot);
     engine().tweens().to_color(
-        *this, dot, [dot] { return dot->color(); }, [dot](gb::Color c) { dot->set_color(c); }, color, FADE_TIME);
+        *this, dot, [dot] { return dot->color(); }, [dot](gb::Color c) { dot->set_color(c); }, color,
+        FADE_TIME);
 }
 
 }  // namespace gb::game

@@ -141,7 +141,8 @@ private:
         gb::Object& window = layout_.Node(engine_, "TutorialWindow", &canvas_);
         window.set_name(spec.window);
         layout_.Panel(engine_, "TutorialWindowDim", &window);
-        TutorialWindow& tutorial = AddComponent(spec.window, window.add_component<gb::WindowControl>(spec.window));
+        TutorialWindow& tutorial =
+            AddComponent(spec.window, window.add_component<gb::WindowControl>(spec.window));
 
         gb::Object& frame = layout_.Panel(engine_, "TutoFrame", &window).object();
         gb::Object& header = layout_.Panel(engine_, "TutoHeader", &frame).object();
@@ -176,7 +177,8 @@ private:
     gb::Text& SubLabel(TutorialWindow& tutorial, const SubText& sub, gb::Object& page) {
         if (!sub.on_button) return layout_.Label(engine_, sub.element, &page);
         if (!sub.method)
-            return layout_.Label(engine_, "TutoBtnLabel", &layout_.Panel(engine_, sub.element, &page).object());
+            return layout_.Label(engine_, "TutoBtnLabel",
+                                 &layout_.Panel(engine_, sub.element, &page).object());
         gb::Button& button = layout_.ButtonNode(engine_, sub.element, &page);
         button.bind_click(audio_, "BTN_Click");
         button.bind_click(tutorial, sub.method);

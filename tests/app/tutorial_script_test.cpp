@@ -26,7 +26,8 @@ TEST(TutorialScript, OpensEachTutorialFromTheMenuAndTapsThroughItsPages) {
                           Case{"MainFoodTutorialWindow", 2}, Case{"MainCmTutorialWindow", 2},
                           Case{"MainShipTutorialWindow", 4}}) {
         const std::string name = c.window;
-        script += "expect window." + name + " == 0\npress " + name + ".Open 2\nexpect window." + name + " == 1\n";
+        script +=
+            "expect window." + name + " == 0\npress " + name + ".Open 2\nexpect window." + name + " == 1\n";
         for (int page = 1; page < c.pages; ++page)
             script += "press " + name + ".BTN_Next\nwait 0.3\nexpect window." + name + " == 1\n";
         script += "press " + name + ".BTN_Next\nexpect window." + name + " == 0\n";
