@@ -3,12 +3,15 @@
 // the page; the material tutorial reporting to the story only when the story opened it.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/input/keyboard.h"
 #include "engine/platform/local_device.h"
+#include "engine/render/sprite_library.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -104,7 +107,13 @@ protected:
     test::FieldFixture& field = home.field;
 };
 
+// Every page shows a picture of its own at the size of the page's frame, and its texts.
 TEST_F(Tutorials, EachOpensFromTheMenuPagesToItsEndAndClosesThenReopensOnItsFirstPage) {
+    constexpr int ART_WIDTH = 140;
+    constexpr int ART_HEIGHT = 80;
+    SpriteLibrary sprites;
+    sprites.load_folder(std::filesystem::path(GB_CONTENT_DIR) / "sprites");
+    std::set<std::string> pictures;
     struct Case {
         const char* window;
         size_t pages;
@@ -118,6 +127,14 @@ TEST_F(Tutorials, EachOpensFromTheMenuPagesToItsEndAndClosesThenReopensOnItsFirs
         ASSERT_EQ(w.m_MesObj.size(), c.pages);
         ASSERT_EQ(w.m_PageDots.size(), c.pages);
         EXPECT_EQ(w.m_Title->text(), Localize::Get(w.m_TitleKey));
+        for (const CanvasGroup* page : w.m_MesObj) {
+            const auto* picture = page->object().find_descendant("TutoPicture")->get_component<Image>();
+            const SpriteFrame* art = sprites.sprite(picture->sprite());
+            ASSERT_NE(art, nullptr) << picture->sprite();
+            EXPECT_TRUE(pictures.insert(picture->sprite()).second) << picture->sprite() << " shown twice";
+            EXPECT_EQ(art->width, ART_WIDTH) << picture->sprite();
+            EXPECT_EQ(art->height, ART_HEIGHT) << picture->sprite();
+        }
         for (const TutorialWindow::ST_TEXT& text : w.m_Texts)
             EXPECT_EQ(text.m_Text->text(), Localize::Get(text.m_Key));
         PageThrough(c.window);
