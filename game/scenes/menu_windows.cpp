@@ -32,6 +32,7 @@
 #include "game/scenes/indexed_click.h"
 #include "game/scenes/scene_layout.h"
 #include "game/scenes/settings_rows.h"
+#include "game/scenes/tutorial_windows.h"
 #include "game/ui_anim/multi_outline.h"
 
 namespace gb::game {
@@ -41,7 +42,6 @@ using EN_PANEL_TYPE = MainRadyWindow::EN_PANEL_TYPE;
 
 // Over the field and the catch display, under the loading covers.
 constexpr int MENU_CANVAS_ORDER = 10;
-constexpr int TUTORIAL_NUM = 7;
 constexpr int EQUIP_OUTLINE_AMOUNT = 8;
 constexpr float EQUIP_OUTLINE_OFFSET = 2.0f;
 constexpr float EQUIP_PADDING = 30.0f;
@@ -72,21 +72,6 @@ constexpr std::array<const char*, MainRadyWindow::PANEL_NUM> PANEL_NAMES = {
     "NifeListPanel", "DressListPanel", "TutoListPanel", "ConfListPanel",
 };
 
-// The tutorial windows, opened by name, with the labels of their buttons.
-struct TutorialEntry {
-    const char* window;
-    EN_STR_KEY_UI label;
-};
-constexpr std::array<TutorialEntry, TUTORIAL_NUM> TUTORIALS = {{
-    {"MainFishingTutorialWindow", EN_STR_KEY_UI::TUTOLIAL_FISH},
-    {"MainInfoTutorialWindow", EN_STR_KEY_UI::TUTOLIAL_INFO},
-    {"MainMatTutorialWindow", EN_STR_KEY_UI::TUTOLIAL_MAT},
-    {"MainGoldTutorialWindow", EN_STR_KEY_UI::TUTOLIAL_GOLD},
-    {"MainFoodTutorialWindow", EN_STR_KEY_UI::TUTOLIAL_FOOD},
-    {"MainCmTutorialWindow", EN_STR_KEY_UI::TUTOLIAL_CM},
-    {"MainShipTutorialWindow", EN_STR_KEY_UI::TUTOLIAL_SHIP},
-}};
-
 // Pictures of the important items, by EN_IMP_ITEM; the ship's comes with the ship held.
 constexpr std::array<const char*, 7> IMPORTANT_PICTURES = {
     "items/important/submarin_memo", "",
@@ -113,6 +98,7 @@ public:
         BuildTrashWindows(*ui_.m_ItemList);
         BuildImpItemWindow(*ui_.m_ItemList);
         BuildNewItemWindow();
+        BuildTutorialWindows(engine_, ui_, audio_);
         BindFieldTabs();
     }
 
@@ -430,13 +416,13 @@ private:
     }
 
     void BuildTutorials(MainRadyWindow& rady, gb::Object& panel) {
-        for (int i = 0; i < TUTORIAL_NUM; ++i) {
+        for (int i = 0; i < static_cast<int>(TUTORIALS.size()); ++i) {
             gb::Button& button = layout_.ButtonNode(engine_, "TutoBtn", &panel);
             button.bind_click(audio_, "BTN_Click");
             OpenByName(button, TUTORIALS[static_cast<size_t>(i)].window);
             Place(Renamed(button, "TutoBtn" + std::to_string(i)).object(), "TutoGrid", i);
             rady.m_Labels.push_back(
-                {&Label("TutoBtnText", button.object()), TUTORIALS[static_cast<size_t>(i)].label});
+                {&Label("TutoBtnText", button.object()), TUTORIALS[static_cast<size_t>(i)].title});
         }
     }
 

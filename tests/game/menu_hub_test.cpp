@@ -1,6 +1,6 @@
 // The menu hub in the real game scene, driven by taps on its buttons: opening from the field's
 // tabs, showing and leaving a list, the direct openings from the fishing controls, taps while
-// a panel slides, and the tabs bound by name to windows that come later.
+// a panel slides, and the tutorial buttons bound by name to their windows.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -164,36 +164,19 @@ TEST_F(MenuHub, ATapWhileAListSlidesIsNotTakenAndActsOnceItStands) {
     EXPECT_EQ(Title(), Localize::Get(EN_STR_KEY_UI::LBL_MAIN_ITEM));
 }
 
-// The tutorial buttons name windows of their own; a tap does nothing while no
-// such window exists and opens it once it does.
-TEST_F(MenuHub, ButtonsBoundByNameOpenTheirWindowOnlyOnceItExists) {
-    struct Case {
-        const char* window;
-        int panel;  // the hub panel holding the button, or -1 for the field
-    };
-    for (const Case& c :
-         {Case{"MainFishingTutorialWindow", 7}, Case{"MainShipTutorialWindow", 7}}) {
-        SCOPED_TRACE(c.window);
-        if (c.panel >= 0) {
-            OpenMenu();
-            field.Press("MainRadyWindow.BTN_PanelOpen(" + std::to_string(c.panel) + ")");
-            field.engine.run_seconds(SLIDE_SECONDS);
-        }
-        const std::string open = std::string(c.window) + ".Open";
-        field.Press(open);
-        Object& later = field.engine.create_object(c.window);
-        auto& control = later.add_component<WindowControl>(c.window);
-        later.set_active(false);
-        field.engine.run_frame();
-        EXPECT_FALSE(control.is_open());
-        field.Press(open);
-        EXPECT_TRUE(control.is_open());
-        control.close();
-        if (c.panel >= 0) {
-            field.Press("MainRadyWindow.BTN_Close");
-            field.Press("MainRadyWindow.BTN_Close");
-            field.engine.run_seconds(SLIDE_SECONDS);
-        }
+// Each button of the tutorial panel opens its tutorial, which is found by name when tapped.
+TEST_F(MenuHub, TheTutorialButtonsOpenTheirTutorials) {
+    OpenMenu();
+    field.Press("MainRadyWindow.BTN_PanelOpen(7)");
+    field.engine.run_seconds(SLIDE_SECONDS);
+    for (const char* window : {"MainFishingTutorialWindow", "MainInfoTutorialWindow", "MainMatTutorialWindow",
+                               "MainGoldTutorialWindow", "MainFoodTutorialWindow", "MainCmTutorialWindow",
+                               "MainShipTutorialWindow"}) {
+        SCOPED_TRACE(window);
+        EXPECT_FALSE(Open(window));
+        field.Press(std::string(window) + ".Open");
+        EXPECT_TRUE(Open(window));
+        FindWindow(field.engine, window)->close();
     }
 }
 

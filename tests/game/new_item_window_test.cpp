@@ -60,10 +60,7 @@ TEST_F(NewItemNotice, ShowsAPieceOfEquipmentOrAGoldRewardWithItsJingle) {
 // Closing the first ship's notice opens the ship tutorial; the second ship's does not, and
 // both ships show in the bag's key items.
 TEST_F(NewItemNotice, OnlyTheFirstShipLeadsToTheShipTutorial) {
-    Object& later = field.engine.create_object("MainShipTutorialWindow");
-    auto& tutorial = later.add_component<WindowControl>("MainShipTutorialWindow");
-    later.set_active(false);
-    field.engine.run_frame();
+    WindowControl& tutorial = *FindWindow(field.engine, "MainShipTutorialWindow");
     const auto* bag = field.Find("MenuWindows/MainItemListWindow").get_component<MainItemListWindow>();
     const Object* ship_panel = bag->m_ItmPanels[static_cast<size_t>(EN_IMP_ITEM::SHIP)];
 
