@@ -1,14 +1,16 @@
 #include "engine/physics/physics_world.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "engine/core/log.h"
 #include "engine/core/object.h"
+#include "engine/engine.h"
 
 namespace gb {
 
-PhysicsWorld::PhysicsWorld(Engine& /*engine*/) {}
+PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine) {}
 
 void PhysicsWorld::step(float dt) {
     place_all();
@@ -27,6 +29,7 @@ void PhysicsWorld::set_layers_collide(int a, int b, bool collide) {
 void PhysicsWorld::add_collider(Collider2D& collider) {
     if (collider.registration_ != 0) return;
     collider.registration_ = ++last_registration_;
+    ++membership_version_;
     colliders_.insert(
         std::upper_bound(colliders_.begin(), colliders_.end(), &collider, created_before_collider),
         &collider);
@@ -35,10 +38,12 @@ void PhysicsWorld::add_collider(Collider2D& collider) {
 void PhysicsWorld::remove_collider(Collider2D& collider) {
     if (collider.registration_ != 0) {
         std::erase(colliders_, &collider);
+        ++membership_version_;
         if (collider.proxy_ != b2_nullNode) tree_.DestroyProxy(collider.proxy_);
         collider.proxy_ = b2_nullNode;
         collider.registration_ = 0;
         collider.placed_ = false;
+        collider.reshaped();
         collider.body_ = nullptr;
     }
     triggers_.depart(collider);
@@ -52,12 +57,14 @@ void PhysicsWorld::add_body(Rigidbody2D& body) {
         return;
     }
     body.registered_ = true;
+    ++membership_version_;
     bodies_.insert(std::upper_bound(bodies_.begin(), bodies_.end(), &body, created_before_body), &body);
 }
 
 void PhysicsWorld::remove_body(Rigidbody2D& body) {
     if (!body.registered_) return;
     body.registered_ = false;
+    ++membership_version_;
     body.colliders_.clear();
     std::erase(bodies_, &body);
     body_by_object_.erase(&body.object());
@@ -71,11 +78,20 @@ Rigidbody2D* PhysicsWorld::body_of(const Object& object) const {
 }
 
 void PhysicsWorld::place_all() {
+    link_bodies();
+    for (Collider2D* c : colliders_)
+        place(*c);
+}
+
+// Which body carries which collider changes only when one joins or leaves, or the tree changes.
+void PhysicsWorld::link_bodies() {
+    if (linked_membership_ == membership_version_ && linked_tree_ == engine_.tree_version()) return;
+    linked_membership_ = membership_version_;
+    linked_tree_ = engine_.tree_version();
     for (Rigidbody2D* body : bodies_)
         body->colliders_.clear();
     for (Collider2D* c : colliders_) {
         c->body_ = body_of(c->object());
-        place(*c);
         if (c->body_) c->body_->colliders_.push_back(c);
     }
 }
@@ -99,8 +115,28 @@ ShapeFrame world_frame(const Object& object, Vec2 offset) {
 
 }  // namespace
 
-// Shapes are rebuilt from the transform at every placement: cheaper than telling whether it changed.
+// Placement is a pure function of these: the same values, bit for bit, place the same shape.
+bool PhysicsWorld::placed_as_now(const Collider2D& c) {
+    const auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    if (c.placed_chain_.empty() || !same(c.offset_, c.placed_offset_)) return false;
+    size_t i = 0;
+    for (const Object* o = &c.object(); o; o = o->parent(), ++i) {
+        if (i == c.placed_chain_.size() || !same(o->transform(), c.placed_chain_[i])) return false;
+    }
+    return i == c.placed_chain_.size();
+}
+
+void PhysicsWorld::remember_placement(Collider2D& c) {
+    c.placed_chain_.clear();
+    for (const Object* o = &c.object(); o; o = o->parent())
+        c.placed_chain_.push_back(o->transform());
+    c.placed_offset_ = c.offset_;
+}
+
+// Still colliders keep their shape until their object, a parent or the shape changes.
 void PhysicsWorld::place(Collider2D& c) {
+    if (placed_as_now(c)) return;
+    remember_placement(c);
     c.pieces_.clear();
     c.build_pieces(world_frame(c.object(), c.offset_), c.pieces_);
     c.bounds_ = shape_bounds(c.world_shape());

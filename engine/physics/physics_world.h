@@ -60,7 +60,10 @@ public:
 
 private:
     void place_all();
+    void link_bodies();
     void place(Collider2D& collider);
+    static bool placed_as_now(const Collider2D& collider);
+    static void remember_placement(Collider2D& collider);
     void move_bodies(float dt);
     void slide(Rigidbody2D& body, b2Vec2 motion);
     void translate(Rigidbody2D& body, b2Vec2 motion);
@@ -86,6 +89,7 @@ private:
         tree_.Query(&callback, box);
     }
 
+    Engine& engine_;
     LayerMatrix layers_;
     b2DynamicTree tree_;
     std::vector<Collider2D*> colliders_;  // in the world, by creation order
@@ -94,6 +98,10 @@ private:
     TriggerTracker triggers_;
     uint64_t last_order_ = 0;
     uint64_t last_registration_ = 0;
+    // Bodies and colliders joining or leaving, and the scene tree, as of the last linking.
+    uint64_t membership_version_ = 0;
+    uint64_t linked_membership_ = ~uint64_t{0};
+    uint64_t linked_tree_ = ~uint64_t{0};
 };
 
 }  // namespace gb
