@@ -164,6 +164,7 @@ void Object::attach_component(std::shared_ptr<Component> component) {
     component->object_ = this;
     Component& ref = *component;
     components_.push_back(std::move(component));
+    lookups_.clear();
     engine_.on_component_attached(ref);
 }
 
