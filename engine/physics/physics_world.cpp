@@ -115,6 +115,12 @@ ShapeFrame world_frame(const Object& object, Vec2 offset) {
 
 }  // namespace
 
+// The link made at the step's start, unless a callback has changed what it was made of since.
+Rigidbody2D* PhysicsWorld::body_now(const Collider2D& c) const {
+    const bool linked = linked_membership_ == membership_version_ && linked_tree_ == engine_.tree_version();
+    return linked && c.registration_ != 0 ? c.body_ : body_of(c.object());
+}
+
 // Placement is a pure function of these: the same values, bit for bit, place the same shape.
 bool PhysicsWorld::placed_as_now(const Collider2D& c) {
     const auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
@@ -198,9 +204,16 @@ void PhysicsWorld::notify(Collider2D& self, Collider2D& other, TriggerTracker::P
     auto tell = [&](Object& object) {
         const auto& components = object.components();
         const size_t count = components.size();
+        // Whether the object is active changes only with the tree: ask again only then.
+        uint64_t asked_at = ~engine_.tree_version();
+        bool active = false;
         for (size_t i = 0; i < count && i < components.size(); ++i) {
             Component* c = components[i].get();
-            if (!c->is_active_and_enabled()) continue;
+            if (asked_at != engine_.tree_version()) {
+                asked_at = engine_.tree_version();
+                active = !object.torn_down() && object.active_in_hierarchy();
+            }
+            if (!active || !c->enabled()) continue;
             switch (phase) {
                 case TriggerTracker::Phase::Exit:
                     c->OnTriggerExit2D(other);
@@ -215,7 +228,7 @@ void PhysicsWorld::notify(Collider2D& self, Collider2D& other, TriggerTracker::P
         }
     };
     tell(own);
-    if (Rigidbody2D* body = body_of(own); body && &body->object() != &own) tell(body->object());
+    if (Rigidbody2D* body = body_now(self); body && &body->object() != &own) tell(body->object());
 }
 
 std::vector<Collider2D*> PhysicsWorld::overlap_point(Vec2 point, uint32_t layer_mask) {

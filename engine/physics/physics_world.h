@@ -61,6 +61,7 @@ public:
 private:
     void place_all();
     void link_bodies();
+    Rigidbody2D* body_now(const Collider2D& collider) const;
     void place(Collider2D& collider);
     static bool placed_as_now(const Collider2D& collider);
     static void remember_placement(Collider2D& collider);
