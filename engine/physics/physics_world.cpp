@@ -15,8 +15,9 @@ PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine) {}
 void PhysicsWorld::step(float dt) {
     place_all();
     move_bodies(dt);
-    const TriggerTracker::Step events = triggers_.advance(meeting_pairs());
-    dispatch(events.events);
+    collect_meeting_pairs();
+    dispatch(triggers_.advance(meeting_).events);
+    triggers_.release_step();
 }
 
 void PhysicsWorld::set_layers_collide(int a, int b, bool collide) {
@@ -170,8 +171,9 @@ ContactParty PhysicsWorld::party(const Collider2D& c) const {
     return {c.trigger_, c.body_, c.object().layer()};
 }
 
-std::vector<TriggerTracker::Pair> PhysicsWorld::meeting_pairs() {
-    std::vector<TriggerTracker::Pair> pairs;
+void PhysicsWorld::collect_meeting_pairs() {
+    std::vector<TriggerTracker::Pair>& pairs = meeting_;
+    pairs.clear();
     for (Collider2D* c : colliders_) {
         if (!on_moving_body(*c)) continue;
         const ContactParty own = party(*c);
@@ -184,7 +186,6 @@ std::vector<TriggerTracker::Pair> PhysicsWorld::meeting_pairs() {
                 pairs.push_back(TriggerTracker::pair_of(*c, other));
         });
     }
-    return pairs;
 }
 
 // Callbacks may destroy, deactivate or create objects: the events are a snapshot, objects are

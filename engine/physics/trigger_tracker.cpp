@@ -27,33 +27,34 @@ TriggerTracker::Pair TriggerTracker::pair_of(Collider2D& x, Collider2D& y) {
     return Pair{&x, &y, x.order_, y.order_, x.registration_, y.registration_};
 }
 
-TriggerTracker::Step TriggerTracker::advance(std::vector<Pair> meeting) {
+const TriggerTracker::Step& TriggerTracker::advance(std::vector<Pair>& meeting) {
     std::sort(meeting.begin(), meeting.end());
-    std::vector<Pair> exits = std::move(departed_);
+    exits_.assign(departed_.begin(), departed_.end());
     departed_.clear();
-    std::vector<Pair> enters;
-    std::vector<Pair> stays;
+    enters_.clear();
+    stays_.clear();
     std::set_difference(meeting_.begin(), meeting_.end(), meeting.begin(), meeting.end(),
-                        std::back_inserter(exits));
+                        std::back_inserter(exits_));
     std::set_difference(meeting.begin(), meeting.end(), meeting_.begin(), meeting_.end(),
-                        std::back_inserter(enters));
+                        std::back_inserter(enters_));
     std::set_intersection(meeting.begin(), meeting.end(), meeting_.begin(), meeting_.end(),
-                          std::back_inserter(stays));
-    std::sort(exits.begin(), exits.end());
-    meeting_ = std::move(meeting);
+                          std::back_inserter(stays_));
+    std::sort(exits_.begin(), exits_.end());
+    meeting_.swap(meeting);
+    meeting.clear();
 
-    Step step;
-    step.events.reserve(exits.size() + enters.size() + stays.size());
-    for (const Pair& p : exits)
-        step.events.push_back({Phase::Exit, p.a, p.b});
-    for (const Pair& p : enters)
-        step.events.push_back({Phase::Enter, p.a, p.b});
-    for (const Pair& p : stays)
-        step.events.push_back({Phase::Stay, p.a, p.b});
+    step_.events.clear();
+    for (const Pair& p : exits_)
+        step_.events.push_back({Phase::Exit, p.a, p.b});
+    for (const Pair& p : enters_)
+        step_.events.push_back({Phase::Enter, p.a, p.b});
+    for (const Pair& p : stays_)
+        step_.events.push_back({Phase::Stay, p.a, p.b});
+    step_.held.clear();
     for (auto& [collider, chain] : held_)
-        std::move(chain.begin(), chain.end(), std::back_inserter(step.held));
+        std::move(chain.begin(), chain.end(), std::back_inserter(step_.held));
     held_.clear();
-    return step;
+    return step_;
 }
 
 void TriggerTracker::depart(Collider2D& collider) {

@@ -20,13 +20,27 @@ bool visible(const Object& o) {
     return o.active_self() && !o.destroyed();
 }
 
-// The sibling indices from the scene's root down to the object: sorted, they give scene order.
-std::vector<int> scene_position(const Object& object) {
-    std::vector<int> path;
-    for (const Object* o = &object; o; o = o->parent())
-        path.push_back(o->sibling_index());
-    std::reverse(path.begin(), path.end());
-    return path;
+// Whether a comes before b in the scene, depth first (neither holds the other).
+bool before_in_scene(const Object& a, const Object& b) {
+    auto depth = [](const Object* o) {
+        int d = 0;
+        for (; o->parent(); o = o->parent())
+            ++d;
+        return d;
+    };
+    const Object* x = &a;
+    const Object* y = &b;
+    int dx = depth(x);
+    int dy = depth(y);
+    for (; dx > dy; --dx)
+        x = x->parent();
+    for (; dy > dx; --dy)
+        y = y->parent();
+    while (x->parent() != y->parent()) {
+        x = x->parent();
+        y = y->parent();
+    }
+    return x->sibling_index() < y->sibling_index();
 }
 
 bool has_canvas(const std::vector<Canvas*>& canvases, const Object& object) {
@@ -42,22 +56,19 @@ bool shown_root(const std::vector<Canvas*>& canvases, const Canvas& canvas) {
     return true;
 }
 
-// The first canvas of each shown root object, in scene order, then stably by sort order.
-std::vector<Canvas*> root_canvases(const std::vector<Canvas*>& canvases) {
-    std::vector<std::pair<std::vector<int>, Canvas*>> found;
+// The first canvas of each shown root object, by sort order, ties in scene order.
+void find_root_canvases(const std::vector<Canvas*>& canvases, std::vector<Canvas*>& roots) {
+    roots.clear();
     for (auto it = canvases.begin(); it != canvases.end(); ++it) {
         const Object& object = (*it)->object();
         const bool first_on_object =
             std::none_of(canvases.begin(), it, [&](const Canvas* c) { return &c->object() == &object; });
-        if (first_on_object && shown_root(canvases, **it)) found.emplace_back(scene_position(object), *it);
+        if (first_on_object && shown_root(canvases, **it)) roots.push_back(*it);
     }
-    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<Canvas*> roots;
-    for (const auto& entry : found)
-        roots.push_back(entry.second);
-    std::stable_sort(roots.begin(), roots.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sort_order() < b->sort_order(); });
-    return roots;
+    std::sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
+        if (a->sort_order() != b->sort_order()) return a->sort_order() < b->sort_order();
+        return before_in_scene(a->object(), b->object());
+    });
 }
 
 template <class T>
@@ -95,7 +106,7 @@ bool UiNodeList::stale(const Engine& engine) const {
 
 void UiNodeList::rebuild(const Engine& engine, const std::vector<Canvas*>& canvases) {
     tree_version_ = engine.tree_version();
-    roots_ = root_canvases(canvases);
+    find_root_canvases(canvases, roots_);
     sort_orders_.clear();
     objects_.clear();
     parts_.clear();
