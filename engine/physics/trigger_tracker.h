@@ -62,7 +62,7 @@ public:
 private:
     std::vector<Pair> meeting_;  // sorted
     std::vector<Pair> departed_;
-    std::vector<std::pair<const Collider2D*, std::vector<std::shared_ptr<Object>>>> held_;
+    std::vector<std::pair<const Collider2D*, std::shared_ptr<Object>>> held_;  // its object and parents
     // Reused at every step, so a step allocates nothing once warm.
     std::vector<Pair> exits_, enters_, stays_;
     Step step_;
