@@ -25,7 +25,8 @@ constexpr std::string_view kGameUsage =
     "    --lang ja|en                            the device language the game sees (default: from\n"
     "                                            the environment)\n"
     "    --fullscreen                            start the window full screen (F11 switches)\n"
-    "    --stats                                 print draw calls and frame times once a second\n"
+    "    --stats                                 print the time to the first frame, then draw calls\n"
+    "                                            and frame times once a second\n"
     "    --help, --version\n";
 
 constexpr std::string_view kScriptUsage =

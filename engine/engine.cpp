@@ -31,7 +31,7 @@ void Engine::run_frame() {
     // 4. Fixed steps: fixed update, physics, trigger callbacks; none while time stands still.
     run_fixed_steps();
     // 5. Update, with a zero delta while the time scale is 0.
-    for_each_live_component([](Component& c) { c.Update(); });
+    updates_.run([](Component& c) { c.Update(); });
     // 6. Delayed calls that are due in scaled time.
     invoker_.run_due(clock_.scaled_micros());
     // 7. Tweens, scaled then unscaled, and their completions.
@@ -39,7 +39,7 @@ void Engine::run_frame() {
     // 8. Animators and the events of the frames they pass.
     animators_.advance(dt, unscaled_dt);
     // 9. Late update, then the virtual camera, the UI layout and the audio sources.
-    for_each_live_component([](Component& c) { c.LateUpdate(); });
+    late_updates_.run([](Component& c) { c.LateUpdate(); });
     cameras_.late_update(dt, unscaled_dt);
     ui_.layout();
     audio_.advance(unscaled_dt);
@@ -87,8 +87,7 @@ void Engine::run_pending_starts() {
             pending_starts_.push_back(c);
             continue;
         }
-        c->started_ = true;
-        c->Start();
+        start(*c);
     }
 }
 
@@ -96,7 +95,7 @@ void Engine::run_fixed_steps() {
     fixed_accumulator_us_ += clock_.scaled_delta_micros();
     int steps = 0;
     while (fixed_accumulator_us_ >= kFrameMicros && steps < kMaxFixedCatchUp) {
-        for_each_live_component([](Component& c) { c.FixedUpdate(); });
+        fixed_updates_.run([](Component& c) { c.FixedUpdate(); });
         physics_.step(kFixedStep);
         fixed_accumulator_us_ -= kFrameMicros;
         ++steps;
@@ -106,14 +105,17 @@ void Engine::run_fixed_steps() {
         fixed_accumulator_us_ = std::min<int64_t>(fixed_accumulator_us_, kFrameMicros);
 }
 
-// Index-capped: components created during the pass wait for the next one.
-template <class Hook>
-void Engine::for_each_live_component(Hook hook) {
-    const size_t count = components_.size();
-    for (size_t i = 0; i < count && i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (c && c->started_ && c->is_active_and_enabled()) hook(*c);
-    }
+void Engine::start(Component& c) {
+    c.started_ = true;
+    c.Start();
+    follow_hooks(c);
+}
+
+// Only started components are called, so one made during a pass waits for the next.
+void Engine::follow_hooks(Component& c) {
+    updates_.follow(c);
+    fixed_updates_.follow(c);
+    late_updates_.follow(c);
 }
 
 void Engine::register_scene(std::string name, SceneBuilder builder) {
@@ -165,8 +167,7 @@ void Engine::start_scene(std::vector<Component*> built) {
     }
     for (Component* c : built) {
         if (!c->object_ || c->object_->torn_down_ || c->started_) continue;
-        c->started_ = true;
-        c->Start();
+        start(*c);
     }
 }
 
@@ -184,14 +185,17 @@ Object& Engine::create_object(std::string name, Object* parent) {
 
 void Engine::attach_root(std::shared_ptr<Object> object) {
     roots_.push_back(std::move(object));
+    note_tree_changed();
 }
 
 void Engine::detach_root(Object& object) {
     std::erase_if(roots_, [&](const auto& root) { return root.get() == &object; });
+    note_tree_changed();
 }
 
 void Engine::on_component_attached(Component& component) {
-    components_.push_back(&component);
+    component.sequence_ = ++last_sequence_;
+    note_tree_changed();
     if (building_) {
         building_->push_back(&component);
         return;
@@ -214,11 +218,17 @@ void Engine::on_activation_changed(Component& c, bool now_active) {
         c.enable_notified_ = false;
         c.OnDisable();
     }
+    follow_hooks(c);
+}
+
+void Engine::on_enabled_changed(Component& c) {
+    follow_hooks(c);
 }
 
 void Engine::destroy(Object& object) {
     if (object.destroyed()) return;
     object.destroy_pending_ = true;
+    note_tree_changed();
     destroy_queue_.push_back(object.weak_from_this());
 }
 
@@ -264,6 +274,7 @@ void Engine::tear_down(Object& object) {
         invoker_.cancel(c.get());
     }
     object.torn_down_ = true;
+    note_tree_changed();
 }
 
 void Engine::flush_destroyed() {
@@ -281,7 +292,9 @@ void Engine::flush_destroyed() {
         }
     }
     auto dead = [](Component* c) { return c->object_->torn_down_; };
-    std::erase_if(components_, dead);
+    updates_.remove_torn_down();
+    fixed_updates_.remove_torn_down();
+    late_updates_.remove_torn_down();
     std::erase_if(pending_starts_, dead);
     for (const auto& object : keep_alive) {
         if (object->parent_) {
@@ -295,7 +308,9 @@ void Engine::tear_down_scene() {
     auto roots = roots_;
     for (const auto& root : roots)
         tear_down(*root);
-    components_.clear();
+    updates_.clear();
+    fixed_updates_.clear();
+    late_updates_.clear();
     pending_starts_.clear();
     destroy_queue_.clear();
     roots_.clear();

@@ -14,6 +14,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/camera/camera_system.h"
 #include "engine/core/clock.h"
+#include "engine/core/hook_list.h"
 #include "engine/core/invoker.h"
 #include "engine/core/object.h"
 #include "engine/core/random.h"
@@ -100,6 +101,11 @@ public:
     // Called by Object and Component.
     void on_component_attached(Component& component);
     void on_activation_changed(Component& component, bool now_active);
+    void on_enabled_changed(Component& component);
+    // Counts changes of the scene tree: objects made, destroyed, activated, moved among
+    // parents or siblings, components added. Caches of the tree compare it.
+    uint64_t tree_version() const { return tree_version_; }
+    void note_tree_changed() { ++tree_version_; }
     void detach_root(Object& object);
     void attach_root(std::shared_ptr<Object> object);
 
@@ -107,8 +113,8 @@ private:
     void drain_posted_and_loads();
     void run_pending_starts();
     void run_fixed_steps();
-    template <class Hook>
-    void for_each_live_component(Hook hook);
+    void follow_hooks(Component& component);
+    void start(Component& component);
     void flush_destroyed();
     void tear_down(Object& object);
     void tear_down_scene();
@@ -137,7 +143,11 @@ private:
     bool quit_requested_ = false;
     std::map<std::string, SceneBuilder, std::less<>> builders_;
     std::vector<std::shared_ptr<Object>> roots_;
-    std::vector<Component*> components_;  // every live component, in creation order
+    HookList updates_{Component::Hook::Update};
+    HookList fixed_updates_{Component::Hook::FixedUpdate};
+    HookList late_updates_{Component::Hook::LateUpdate};
+    uint64_t last_sequence_ = 0;
+    uint64_t tree_version_ = 0;
     std::vector<Component*> pending_starts_;
     std::vector<std::weak_ptr<Object>> destroy_queue_;
     std::deque<std::function<void()>> posted_;

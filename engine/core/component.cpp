@@ -22,6 +22,18 @@ void Component::set_enabled(bool enabled) {
         enable_notified_ = true;
         OnEnable();
     }
+    engine().on_enabled_changed(*this);
+}
+
+// The base hooks do nothing; being reached tells the engine the class has no such hook.
+void Component::Update() {
+    unused_hooks_ |= static_cast<uint8_t>(Hook::Update);
+}
+void Component::FixedUpdate() {
+    unused_hooks_ |= static_cast<uint8_t>(Hook::FixedUpdate);
+}
+void Component::LateUpdate() {
+    unused_hooks_ |= static_cast<uint8_t>(Hook::LateUpdate);
 }
 
 bool Component::is_active_and_enabled() const {

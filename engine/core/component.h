@@ -2,6 +2,7 @@
 // Behaviour attached to an object. The engine calls the lifecycle hooks in the
 // order written down in Engine::run_frame; a component reaches the rest of the
 // engine through engine() and its object through object().
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -32,15 +33,21 @@ public:
     // Enabled, on an object active in the hierarchy that has not been torn down.
     bool is_active_and_enabled() const;
     bool started() const { return started_; }
+    // Creation order among the engine's components.
+    uint64_t sequence() const { return sequence_; }
+
+    // The per-frame hooks; the engine calls each only on components whose class overrides it.
+    enum class Hook : uint8_t { Update = 1, FixedUpdate = 2, LateUpdate = 4 };
+    bool hook_unused(Hook hook) const { return (unused_hooks_ & static_cast<uint8_t>(hook)) != 0; }
 
     // Lifecycle hooks.
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void FixedUpdate() {}
-    virtual void LateUpdate() {}
+    virtual void Update();
+    virtual void FixedUpdate();
+    virtual void LateUpdate();
     virtual void OnDestroy() {}
     virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
     virtual void OnTriggerStay2D(Collider2D& /*other*/) {}
@@ -79,6 +86,8 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool enable_notified_ = false;  // OnEnable ran more recently than OnDisable
+    uint8_t unused_hooks_ = 0;      // per-frame hooks the class leaves as the base's
+    uint64_t sequence_ = 0;
     std::map<std::string, Method, std::less<>> methods_;
 };
 

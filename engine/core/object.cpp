@@ -31,6 +31,7 @@ void Object::set_active(bool active) {
     if (active_self_ == active) return;
     const bool was = active_in_hierarchy();
     active_self_ = active;
+    engine_.note_tree_changed();
     const bool now = active_in_hierarchy();
     if (was != now) propagate_activation(now);
 }
@@ -80,6 +81,7 @@ void Object::set_parent(Object* parent, bool keep_world_position) {
         engine_.detach_root(*this);
     }
     parent_ = parent;
+    engine_.note_tree_changed();
     if (parent_) {
         parent_->children_.push_back(self);
     } else {
@@ -106,6 +108,7 @@ void Object::set_sibling_index(int index) {
     siblings.erase(it);
     const size_t at = static_cast<size_t>(std::clamp(index, 0, static_cast<int>(siblings.size())));
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(at), std::move(self));
+    engine_.note_tree_changed();
 }
 
 void Object::set_as_last_sibling() {
@@ -161,6 +164,7 @@ void Object::attach_component(std::shared_ptr<Component> component) {
     component->object_ = this;
     Component& ref = *component;
     components_.push_back(std::move(component));
+    lookups_.clear();
     engine_.on_component_attached(ref);
 }
 

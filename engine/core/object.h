@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/transform.h"
@@ -101,6 +102,14 @@ private:
     std::vector<std::shared_ptr<Component>> components_;
     Transform transform_;
     std::unique_ptr<RectTransform> rect_;
+    // The first component of each type asked for, found once: the frame asks the same objects
+    // the same questions again and again. Components are only ever added, so an answer
+    // stands until the next one is.
+    struct TypeLookup {
+        const std::type_info* type;
+        void* found;  // the T* asked for, or null
+    };
+    mutable std::vector<TypeLookup> lookups_;
 };
 
 }  // namespace gb
@@ -119,10 +128,16 @@ T& Object::add_component(Args&&... args) {
 
 template <class T>
 T* Object::get_component() const {
-    for (const auto& c : components_) {
-        if (auto* typed = dynamic_cast<T*>(c.get())) return typed;
+    const std::type_info* type = &typeid(T);
+    for (const TypeLookup& lookup : lookups_) {
+        if (lookup.type == type) return static_cast<T*>(lookup.found);
     }
-    return nullptr;
+    T* found = nullptr;
+    for (const auto& c : components_) {
+        if ((found = dynamic_cast<T*>(c.get()))) break;
+    }
+    lookups_.push_back({type, found});
+    return found;
 }
 
 template <class T>

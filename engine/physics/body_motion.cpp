@@ -26,10 +26,6 @@ b2Vec2 along_surface(b2Vec2 v, b2Vec2 normal) {
     return v - std::min(b2Dot(v, normal), 0.0f) * normal;
 }
 
-struct Obstacle {
-    const Collider2D* mover;
-    const Collider2D* solid;
-};
 
 }  // namespace
 
@@ -52,7 +48,8 @@ void PhysicsWorld::move_bodies(float dt) {
 // The motion runs until a solid is touched, then goes on along it; the velocity loses the part
 // that points into what it touched.
 void PhysicsWorld::slide(Rigidbody2D& body, b2Vec2 motion) {
-    std::vector<Obstacle> obstacles;
+    std::vector<Obstacle>& obstacles = obstacles_;
+    obstacles.clear();
     for (const Collider2D* mover : body.colliders_) {
         if (!mover->placed_) continue;
         const ContactParty own = party(*mover);

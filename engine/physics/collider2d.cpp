@@ -7,6 +7,7 @@ namespace gb {
 
 void Collider2D::set_offset(Vec2 offset) {
     offset_ = offset;
+    reshaped();
 }
 
 const std::string& Collider2D::tag() const {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/transform.h"
 #include "engine/physics/shape_geometry.h"
 
 namespace gb {
@@ -40,6 +41,8 @@ protected:
     explicit Collider2D(std::string type_name) : Component(std::move(type_name)) {}
     // Appends the convex pieces of the shape, placed in the world by frame.
     virtual void build_pieces(const ShapeFrame& frame, std::vector<ShapePiece>& out) const = 0;
+    // The shape changed: the next placement builds it again.
+    void reshaped() { placed_chain_.clear(); }
 
 private:
     friend class PhysicsWorld;
@@ -54,6 +57,9 @@ private:
     int32_t proxy_ = b2_nullNode;
     bool placed_ = false;             // the object's transform was finite at the last placement
     std::vector<ShapePiece> pieces_;  // in world coordinates
+    // The transforms of the object and its parents, and the offset, it was last placed with.
+    std::vector<Transform> placed_chain_;
+    Vec2 placed_offset_;
     b2AABB bounds_{b2Vec2_zero, b2Vec2_zero};
     Rigidbody2D* body_ = nullptr;  // valid during a step only
 };

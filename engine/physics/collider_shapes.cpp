@@ -24,6 +24,7 @@ float usable_length(float value) {
 
 void CircleCollider2D::set_radius(float radius) {
     radius_ = radius;
+    reshaped();
 }
 
 void CircleCollider2D::build_pieces(const ShapeFrame& frame, std::vector<ShapePiece>& out) const {
@@ -34,6 +35,7 @@ void CircleCollider2D::build_pieces(const ShapeFrame& frame, std::vector<ShapePi
 
 void BoxCollider2D::set_size(Vec2 size) {
     size_ = size;
+    reshaped();
 }
 
 void BoxCollider2D::build_pieces(const ShapeFrame& frame, std::vector<ShapePiece>& out) const {
@@ -48,6 +50,7 @@ PolygonCollider2D::PolygonCollider2D(std::vector<Vec2> points) : Collider2D("Pol
 
 void PolygonCollider2D::set_points(std::vector<Vec2> points) {
     points_ = std::move(points);
+    reshaped();
     bool simple = true;
     convex_ = convex_pieces(points_, &simple);
     if (!simple)
@@ -66,6 +69,7 @@ void PolygonCollider2D::build_pieces(const ShapeFrame& frame, std::vector<ShapeP
 
 void EdgeCollider2D::set_points(std::vector<Vec2> points) {
     points_ = std::move(points);
+    reshaped();
 }
 
 void EdgeCollider2D::build_pieces(const ShapeFrame& frame, std::vector<ShapePiece>& out) const {

@@ -1,20 +1,23 @@
 #include "engine/physics/physics_world.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "engine/core/log.h"
 #include "engine/core/object.h"
+#include "engine/engine.h"
 
 namespace gb {
 
-PhysicsWorld::PhysicsWorld(Engine& /*engine*/) {}
+PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine) {}
 
 void PhysicsWorld::step(float dt) {
     place_all();
     move_bodies(dt);
-    const TriggerTracker::Step events = triggers_.advance(meeting_pairs());
-    dispatch(events.events);
+    collect_meeting_pairs();
+    dispatch(triggers_.advance(meeting_).events);
+    triggers_.release_step();
 }
 
 void PhysicsWorld::set_layers_collide(int a, int b, bool collide) {
@@ -27,6 +30,7 @@ void PhysicsWorld::set_layers_collide(int a, int b, bool collide) {
 void PhysicsWorld::add_collider(Collider2D& collider) {
     if (collider.registration_ != 0) return;
     collider.registration_ = ++last_registration_;
+    ++membership_version_;
     colliders_.insert(
         std::upper_bound(colliders_.begin(), colliders_.end(), &collider, created_before_collider),
         &collider);
@@ -35,10 +39,12 @@ void PhysicsWorld::add_collider(Collider2D& collider) {
 void PhysicsWorld::remove_collider(Collider2D& collider) {
     if (collider.registration_ != 0) {
         std::erase(colliders_, &collider);
+        ++membership_version_;
         if (collider.proxy_ != b2_nullNode) tree_.DestroyProxy(collider.proxy_);
         collider.proxy_ = b2_nullNode;
         collider.registration_ = 0;
         collider.placed_ = false;
+        collider.reshaped();
         collider.body_ = nullptr;
     }
     triggers_.depart(collider);
@@ -52,12 +58,14 @@ void PhysicsWorld::add_body(Rigidbody2D& body) {
         return;
     }
     body.registered_ = true;
+    ++membership_version_;
     bodies_.insert(std::upper_bound(bodies_.begin(), bodies_.end(), &body, created_before_body), &body);
 }
 
 void PhysicsWorld::remove_body(Rigidbody2D& body) {
     if (!body.registered_) return;
     body.registered_ = false;
+    ++membership_version_;
     body.colliders_.clear();
     std::erase(bodies_, &body);
     body_by_object_.erase(&body.object());
@@ -71,11 +79,20 @@ Rigidbody2D* PhysicsWorld::body_of(const Object& object) const {
 }
 
 void PhysicsWorld::place_all() {
+    link_bodies();
+    for (Collider2D* c : colliders_)
+        place(*c);
+}
+
+// Which body carries which collider changes only when one joins or leaves, or the tree changes.
+void PhysicsWorld::link_bodies() {
+    if (linked_membership_ == membership_version_ && linked_tree_ == engine_.tree_version()) return;
+    linked_membership_ = membership_version_;
+    linked_tree_ = engine_.tree_version();
     for (Rigidbody2D* body : bodies_)
         body->colliders_.clear();
     for (Collider2D* c : colliders_) {
         c->body_ = body_of(c->object());
-        place(*c);
         if (c->body_) c->body_->colliders_.push_back(c);
     }
 }
@@ -99,8 +116,34 @@ ShapeFrame world_frame(const Object& object, Vec2 offset) {
 
 }  // namespace
 
-// Shapes are rebuilt from the transform at every placement: cheaper than telling whether it changed.
+// The link made at the step's start, unless a callback has changed what it was made of since.
+Rigidbody2D* PhysicsWorld::body_now(const Collider2D& c) const {
+    const bool linked = linked_membership_ == membership_version_ && linked_tree_ == engine_.tree_version();
+    return linked && c.registration_ != 0 ? c.body_ : body_of(c.object());
+}
+
+// Placement is a pure function of these: the same values, bit for bit, place the same shape.
+bool PhysicsWorld::placed_as_now(const Collider2D& c) {
+    const auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    if (c.placed_chain_.empty() || !same(c.offset_, c.placed_offset_)) return false;
+    size_t i = 0;
+    for (const Object* o = &c.object(); o; o = o->parent(), ++i) {
+        if (i == c.placed_chain_.size() || !same(o->transform(), c.placed_chain_[i])) return false;
+    }
+    return i == c.placed_chain_.size();
+}
+
+void PhysicsWorld::remember_placement(Collider2D& c) {
+    c.placed_chain_.clear();
+    for (const Object* o = &c.object(); o; o = o->parent())
+        c.placed_chain_.push_back(o->transform());
+    c.placed_offset_ = c.offset_;
+}
+
+// Still colliders keep their shape until their object, a parent or the shape changes.
 void PhysicsWorld::place(Collider2D& c) {
+    if (placed_as_now(c)) return;
+    remember_placement(c);
     c.pieces_.clear();
     c.build_pieces(world_frame(c.object(), c.offset_), c.pieces_);
     c.bounds_ = shape_bounds(c.world_shape());
@@ -128,8 +171,9 @@ ContactParty PhysicsWorld::party(const Collider2D& c) const {
     return {c.trigger_, c.body_, c.object().layer()};
 }
 
-std::vector<TriggerTracker::Pair> PhysicsWorld::meeting_pairs() {
-    std::vector<TriggerTracker::Pair> pairs;
+void PhysicsWorld::collect_meeting_pairs() {
+    std::vector<TriggerTracker::Pair>& pairs = meeting_;
+    pairs.clear();
     for (Collider2D* c : colliders_) {
         if (!on_moving_body(*c)) continue;
         const ContactParty own = party(*c);
@@ -142,7 +186,6 @@ std::vector<TriggerTracker::Pair> PhysicsWorld::meeting_pairs() {
                 pairs.push_back(TriggerTracker::pair_of(*c, other));
         });
     }
-    return pairs;
 }
 
 // Callbacks may destroy, deactivate or create objects: the events are a snapshot, objects are
@@ -162,9 +205,16 @@ void PhysicsWorld::notify(Collider2D& self, Collider2D& other, TriggerTracker::P
     auto tell = [&](Object& object) {
         const auto& components = object.components();
         const size_t count = components.size();
+        // Whether the object is active changes only with the tree: ask again only then.
+        uint64_t asked_at = ~engine_.tree_version();
+        bool active = false;
         for (size_t i = 0; i < count && i < components.size(); ++i) {
             Component* c = components[i].get();
-            if (!c->is_active_and_enabled()) continue;
+            if (asked_at != engine_.tree_version()) {
+                asked_at = engine_.tree_version();
+                active = !object.torn_down() && object.active_in_hierarchy();
+            }
+            if (!active || !c->enabled()) continue;
             switch (phase) {
                 case TriggerTracker::Phase::Exit:
                     c->OnTriggerExit2D(other);
@@ -179,7 +229,7 @@ void PhysicsWorld::notify(Collider2D& self, Collider2D& other, TriggerTracker::P
         }
     };
     tell(own);
-    if (Rigidbody2D* body = body_of(own); body && &body->object() != &own) tell(body->object());
+    if (Rigidbody2D* body = body_now(self); body && &body->object() != &own) tell(body->object());
 }
 
 std::vector<Collider2D*> PhysicsWorld::overlap_point(Vec2 point, uint32_t layer_mask) {

@@ -60,11 +60,16 @@ public:
 
 private:
     void place_all();
+    void link_bodies();
+    Rigidbody2D* body_now(const Collider2D& collider) const;
     void place(Collider2D& collider);
+    static bool placed_as_now(const Collider2D& collider);
+    static void remember_placement(Collider2D& collider);
     void move_bodies(float dt);
     void slide(Rigidbody2D& body, b2Vec2 motion);
     void translate(Rigidbody2D& body, b2Vec2 motion);
-    std::vector<TriggerTracker::Pair> meeting_pairs();
+    // Every pair that meets now, into meeting_.
+    void collect_meeting_pairs();
     void dispatch(const std::vector<TriggerTracker::Event>& events) const;
     void notify(Collider2D& self, Collider2D& other, TriggerTracker::Phase phase) const;
     ContactParty party(const Collider2D& collider) const;
@@ -86,14 +91,26 @@ private:
         tree_.Query(&callback, box);
     }
 
+    Engine& engine_;
     LayerMatrix layers_;
     b2DynamicTree tree_;
     std::vector<Collider2D*> colliders_;  // in the world, by creation order
     std::vector<Rigidbody2D*> bodies_;    // in the world, by creation order
     std::unordered_map<const Object*, Rigidbody2D*> body_by_object_;
     TriggerTracker triggers_;
+    std::vector<TriggerTracker::Pair> meeting_;
+    // A moving collider and a solid it may run into this step; reused by every slide.
+    struct Obstacle {
+        const Collider2D* mover;
+        const Collider2D* solid;
+    };
+    std::vector<Obstacle> obstacles_;
     uint64_t last_order_ = 0;
     uint64_t last_registration_ = 0;
+    // Bodies and colliders joining or leaving, and the scene tree, as of the last linking.
+    uint64_t membership_version_ = 0;
+    uint64_t linked_membership_ = ~uint64_t{0};
+    uint64_t linked_tree_ = ~uint64_t{0};
 };
 
 }  // namespace gb

@@ -13,13 +13,6 @@ bool involves(const TriggerTracker::Pair& pair, const Collider2D& c) {
     return pair.a == &c || pair.b == &c;
 }
 
-std::vector<std::shared_ptr<Object>> object_and_parents(Collider2D& c) {
-    std::vector<std::shared_ptr<Object>> chain;
-    for (Object* o = &c.object(); o; o = o->parent())
-        chain.push_back(o->shared_from_this());
-    return chain;
-}
-
 }  // namespace
 
 TriggerTracker::Pair TriggerTracker::pair_of(Collider2D& x, Collider2D& y) {
@@ -27,47 +20,53 @@ TriggerTracker::Pair TriggerTracker::pair_of(Collider2D& x, Collider2D& y) {
     return Pair{&x, &y, x.order_, y.order_, x.registration_, y.registration_};
 }
 
-TriggerTracker::Step TriggerTracker::advance(std::vector<Pair> meeting) {
+const TriggerTracker::Step& TriggerTracker::advance(std::vector<Pair>& meeting) {
     std::sort(meeting.begin(), meeting.end());
-    std::vector<Pair> exits = std::move(departed_);
+    exits_.assign(departed_.begin(), departed_.end());
     departed_.clear();
-    std::vector<Pair> enters;
-    std::vector<Pair> stays;
+    enters_.clear();
+    stays_.clear();
     std::set_difference(meeting_.begin(), meeting_.end(), meeting.begin(), meeting.end(),
-                        std::back_inserter(exits));
+                        std::back_inserter(exits_));
     std::set_difference(meeting.begin(), meeting.end(), meeting_.begin(), meeting_.end(),
-                        std::back_inserter(enters));
+                        std::back_inserter(enters_));
     std::set_intersection(meeting.begin(), meeting.end(), meeting_.begin(), meeting_.end(),
-                          std::back_inserter(stays));
-    std::sort(exits.begin(), exits.end());
-    meeting_ = std::move(meeting);
+                          std::back_inserter(stays_));
+    std::sort(exits_.begin(), exits_.end());
+    meeting_.swap(meeting);
+    meeting.clear();
 
-    Step step;
-    step.events.reserve(exits.size() + enters.size() + stays.size());
-    for (const Pair& p : exits)
-        step.events.push_back({Phase::Exit, p.a, p.b});
-    for (const Pair& p : enters)
-        step.events.push_back({Phase::Enter, p.a, p.b});
-    for (const Pair& p : stays)
-        step.events.push_back({Phase::Stay, p.a, p.b});
-    for (auto& [collider, chain] : held_)
-        std::move(chain.begin(), chain.end(), std::back_inserter(step.held));
+    step_.events.clear();
+    for (const Pair& p : exits_)
+        step_.events.push_back({Phase::Exit, p.a, p.b});
+    for (const Pair& p : enters_)
+        step_.events.push_back({Phase::Enter, p.a, p.b});
+    for (const Pair& p : stays_)
+        step_.events.push_back({Phase::Stay, p.a, p.b});
+    step_.held.clear();
+    for (auto& [collider, object] : held_)
+        step_.held.push_back(std::move(object));
     held_.clear();
-    return step;
+    return step_;
 }
 
 void TriggerTracker::depart(Collider2D& collider) {
-    auto leaving = std::stable_partition(meeting_.begin(), meeting_.end(),
-                                         [&](const Pair& p) { return !involves(p, collider); });
-    departed_.insert(departed_.end(), leaving, meeting_.end());
-    meeting_.erase(leaving, meeting_.end());
+    // Its pairs move to departed_ in order; the rest keep theirs.
+    auto kept = meeting_.begin();
+    for (const Pair& p : meeting_) {
+        if (involves(p, collider)) {
+            departed_.push_back(p);
+        } else {
+            *kept++ = p;
+        }
+    }
+    meeting_.erase(kept, meeting_.end());
     // Called again from its destruction: hold the parents it has now.
     if (std::any_of(departed_.begin(), departed_.end(),
                     [&](const Pair& p) { return involves(p, collider); })) {
-        auto held =
-            std::find_if(held_.begin(), held_.end(), [&](const auto& h) { return h.first == &collider; });
-        if (held == held_.end()) held = held_.insert(held_.end(), {&collider, {}});
-        held->second = object_and_parents(collider);
+        std::erase_if(held_, [&](const auto& h) { return h.first == &collider; });
+        for (Object* o = &collider.object(); o; o = o->parent())
+            held_.emplace_back(&collider, o->shared_from_this());
     }
 }
 

@@ -42,15 +42,18 @@ public:
         Collider2D* a;
         Collider2D* b;
     };
-    // Keep a step alive while its events are reported: it holds the departed objects.
+    // A step's events and the departed objects held while they are reported.
     struct Step {
         std::vector<Event> events;
         std::vector<std::shared_ptr<Object>> held;
     };
 
     static Pair pair_of(Collider2D& x, Collider2D& y);
-    // meeting: every pair that meets now, once each, in any order.
-    Step advance(std::vector<Pair> meeting);
+    // meeting: every pair that meets now, once each, in any order; it is taken, and handed back
+    // empty with storage to reuse. The step stands until release_step().
+    const Step& advance(std::vector<Pair>& meeting);
+    // Lets the departed objects of the last step go.
+    void release_step() { step_.held.clear(); }
     // The collider left the world (or is being destroyed after it left).
     void depart(Collider2D& collider);
     // Drops every pair and hold without reporting them.
@@ -59,7 +62,10 @@ public:
 private:
     std::vector<Pair> meeting_;  // sorted
     std::vector<Pair> departed_;
-    std::vector<std::pair<const Collider2D*, std::vector<std::shared_ptr<Object>>>> held_;
+    std::vector<std::pair<const Collider2D*, std::shared_ptr<Object>>> held_;  // its object and parents
+    // Reused at every step, so a step allocates nothing once warm.
+    std::vector<Pair> exits_, enters_, stays_;
+    Step step_;
 };
 
 }  // namespace gb

@@ -11,6 +11,10 @@ public:
     int sort_order() const { return sort_order_; }
     void set_sort_order(int order) { sort_order_ = order; }
 
+    // Joins and leaves the UI system's canvases.
+    void Awake() override;
+    void OnDestroy() override;
+
 private:
     int sort_order_;
 };

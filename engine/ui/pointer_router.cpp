@@ -39,9 +39,9 @@ Joystick* joystick_under(const std::vector<UiNode>& nodes, Vec2 canvas) {
 void PointerRouter::dispatch(UiSystem& ui) {
     primary_pressed_ = false;
     // Handlers may queue more events (automation taps); those wait for the next frame.
-    std::vector<PointerEvent> events;
-    events.swap(queue_);
-    for (const PointerEvent& e : events) {
+    dispatching_.clear();
+    dispatching_.swap(queue_);
+    for (const PointerEvent& e : dispatching_) {
         const Vec2 canvas = ui.screen_to_canvas(e.screen);
         switch (e.phase) {
             case PointerPhase::Down:
@@ -71,15 +71,15 @@ PointerRouter::Press PointerRouter::press_on_ui(const UiNode& hit) {
 
 void PointerRouter::down(UiSystem& ui, int id, Vec2 canvas) {
     // A press without the release of the one before: that one ends without a click.
-    if (presses_.count(id)) {
-        presses_[id].dragging = true;
+    if (auto before = find(id); before != presses_.end()) {
+        before->second.dragging = true;
         up(ui, id, canvas);
     }
     if (id == 0) {
         primary_pressed_ = true;
         primary_press_point_ = canvas;
     }
-    const std::vector<UiNode> nodes = ui.nodes();
+    const std::vector<UiNode>& nodes = ui.nodes();
     Press press;
     if (const UiNode* hit = hit_node(nodes, canvas)) {
         press = press_on_ui(*hit);
@@ -88,11 +88,24 @@ void PointerRouter::down(UiSystem& ui, int id, Vec2 canvas) {
         press.hold = stick->press(canvas);
     }
     press.last = canvas;
-    presses_[id] = press;
+    // A handler of the press may have pressed the same pointer again: the last press stands.
+    if (auto again = find(id); again != presses_.end()) {
+        again->second = press;
+    } else {
+        presses_.emplace_back(id, press);
+    }
+}
+
+PointerRouter::Presses::iterator PointerRouter::find(int id) {
+    return std::find_if(presses_.begin(), presses_.end(), [id](const auto& p) { return p.first == id; });
+}
+
+PointerRouter::Presses::const_iterator PointerRouter::find(int id) const {
+    return std::find_if(presses_.begin(), presses_.end(), [id](const auto& p) { return p.first == id; });
 }
 
 void PointerRouter::move(int id, Vec2 canvas) {
-    auto it = presses_.find(id);
+    auto it = find(id);
     if (it == presses_.end()) return;
     Press& press = it->second;
     const Vec2 delta = canvas - press.last;
@@ -106,7 +119,7 @@ void PointerRouter::move(int id, Vec2 canvas) {
 }
 
 void PointerRouter::up(UiSystem& ui, int id, Vec2 canvas) {
-    auto it = presses_.find(id);
+    auto it = find(id);
     if (it == presses_.end()) return;
     const Press press = it->second;
     presses_.erase(it);

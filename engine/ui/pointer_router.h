@@ -1,8 +1,9 @@
 #pragma once
 // Turns queued pointer events into presses, clicks, drags and joystick holds. Each pointer
 // is followed on its own, so one finger can hold the joystick while another presses a button.
-#include <map>
+#include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -29,7 +30,7 @@ public:
     bool primary_pressed_this_frame() const { return primary_pressed_; }
     // Where the primary pointer went down last, in canvas units.
     Vec2 primary_press_point() const { return primary_press_point_; }
-    bool held(int id) const { return presses_.count(id) > 0; }
+    bool held(int id) const { return find(id) != presses_.end(); }
 
 private:
     struct Press {
@@ -45,9 +46,14 @@ private:
     void move(int id, Vec2 canvas);
     void up(UiSystem& ui, int id, Vec2 canvas);
     static Press press_on_ui(const UiNode& hit);
+    // The press of each pointer that is down, by pointer id: a handful at most.
+    using Presses = std::vector<std::pair<int, Press>>;
+    Presses::iterator find(int id);
+    Presses::const_iterator find(int id) const;
 
     std::vector<PointerEvent> queue_;
-    std::map<int, Press> presses_;
+    std::vector<PointerEvent> dispatching_;  // reused, so routing allocates nothing once warm
+    Presses presses_;
     bool primary_pressed_ = false;
     Vec2 primary_press_point_;
 };

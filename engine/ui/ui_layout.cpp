@@ -15,19 +15,23 @@ void apply_preferred_size(Object& o) {
     if (size.height) set_rect_height(o, *size.height);
 }
 
+bool active(const Component* c) {
+    return c && c->is_active_and_enabled();
+}
+
 }  // namespace
 
 void run_layout(const std::vector<UiNode>& nodes) {
     // In draw order every child comes after its parent, so going backwards sizes children first.
     for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
-        if (it->object->get_active_component<LayoutElement>()) apply_preferred_size(*it->object);
-        if (auto* group = it->object->get_active_component<VerticalLayoutGroup>()) group->fit();
+        if (active(it->parts->layout_element)) apply_preferred_size(*it->object);
+        if (auto* group = it->parts->vertical_group; active(group)) group->fit();
     }
     for (const UiNode& node : nodes) {
-        if (auto* group = node.object->get_active_component<VerticalLayoutGroup>()) group->arrange();
+        if (auto* group = node.parts->vertical_group; active(group)) group->arrange();
     }
     for (const UiNode& node : nodes) {
-        if (auto* view = node.object->get_active_component<ScrollView>()) view->clamp();
+        if (auto* view = node.parts->scroll_view; active(view)) view->clamp();
     }
 }
 

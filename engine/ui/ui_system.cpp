@@ -12,21 +12,28 @@
 namespace gb {
 namespace {
 
-UiDrawItem draw_item(const UiNode& node, Graphic& graphic) {
-    UiDrawItem item{node.object,
-                    &graphic,
-                    dynamic_cast<Image*>(&graphic),
-                    dynamic_cast<Text*>(&graphic),
-                    node.frame,
-                    node.clip,
-                    node.alpha,
-                    graphic.color()};
-    const Button* button = node.object->get_active_component<Button>();
+Button* active_button(const UiNode& node) {
+    Button* button = node.parts->button;
+    return button && button->is_active_and_enabled() ? button : nullptr;
+}
+
+UiDrawItem draw_item(const UiNode& node, const UiGraphicParts& parts) {
+    Graphic& graphic = *parts.graphic;
+    UiDrawItem item{node.object, &graphic, parts.image, parts.text, node.frame, node.clip, node.alpha, graphic.color()};
+    const Button* button = active_button(node);
     const Color tint = button ? button->tint() : Color{};
     item.alpha *= tint.a;
     item.color = {item.color.r * tint.r, item.color.g * tint.g, item.color.b * tint.b,
                   item.color.a * item.alpha};
     return item;
+}
+
+// The object's first text, as get_component would find it.
+Text* first_text(const UiNode& node) {
+    for (const UiGraphicParts& parts : node.parts->graphics) {
+        if (parts.text) return parts.text;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -51,25 +58,23 @@ std::optional<Vec2> UiSystem::screen_to_local(const Object& object, Vec2 screen)
     return canvas_to_local(object, screen_to_canvas(screen));
 }
 
-std::vector<UiNode> UiSystem::nodes() const {
-    return collect_ui_nodes(engine_, canvas_size());
+const std::vector<UiNode>& UiSystem::nodes() const {
+    return nodes_.refresh(engine_, canvases_, canvas_size());
 }
 
 Object* UiSystem::hit_test(Vec2 canvas_point) const {
-    const std::vector<UiNode> all = nodes();
-    const UiNode* hit = hit_node(all, canvas_point);
+    const UiNode* hit = hit_node(nodes(), canvas_point);
     return hit ? hit->object : nullptr;
 }
 
-std::vector<UiDrawItem> UiSystem::draw_list() const {
-    std::vector<UiDrawItem> items;
+const std::vector<UiDrawItem>& UiSystem::draw_list() const {
+    draw_list_.clear();
     for (const UiNode& node : nodes()) {
-        for (const auto& c : node.object->components()) {
-            auto* graphic = dynamic_cast<Graphic*>(c.get());
-            if (graphic && graphic->is_active_and_enabled()) items.push_back(draw_item(node, *graphic));
+        for (const UiGraphicParts& parts : node.parts->graphics) {
+            if (parts.graphic->is_active_and_enabled()) draw_list_.push_back(draw_item(node, parts));
         }
     }
-    return items;
+    return draw_list_;
 }
 
 PressCandidate UiSystem::judge_press(const std::vector<UiNode>& all, const UiNode& node,
@@ -93,17 +98,17 @@ PressCandidate UiSystem::judge_press(const std::vector<UiNode>& all, const UiNod
 }
 
 std::vector<PressCandidate> UiSystem::press_candidates(std::string_view handler) const {
-    const std::vector<UiNode> all = nodes();
+    const std::vector<UiNode>& all = nodes();
     std::vector<PressCandidate> out;
     for (const UiNode& node : all) {
-        auto* button = node.object->get_active_component<Button>();
+        auto* button = active_button(node);
         if (button && button->on_click().has(handler)) out.push_back(judge_press(all, node, *button));
     }
     return out;
 }
 
 PressCandidate UiSystem::press_status(const Button& button) const {
-    const std::vector<UiNode> all = nodes();
+    const std::vector<UiNode>& all = nodes();
     for (const UiNode& node : all) {
         if (node.object == &button.object()) return judge_press(all, node, const_cast<Button&>(button));
     }
@@ -113,7 +118,7 @@ PressCandidate UiSystem::press_status(const Button& button) const {
 std::vector<Button*> UiSystem::visible_buttons() const {
     std::vector<Button*> out;
     for (const UiNode& node : nodes()) {
-        if (auto* button = node.object->get_active_component<Button>()) out.push_back(button);
+        if (auto* button = active_button(node)) out.push_back(button);
     }
     return out;
 }
@@ -121,7 +126,7 @@ std::vector<Button*> UiSystem::visible_buttons() const {
 std::vector<Text*> UiSystem::visible_texts() const {
     std::vector<Text*> out;
     for (const UiNode& node : nodes()) {
-        if (auto* text = node.object->get_active_component<Text>()) out.push_back(text);
+        if (Text* text = first_text(node); text && text->is_active_and_enabled()) out.push_back(text);
     }
     return out;
 }

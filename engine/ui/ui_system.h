@@ -10,17 +10,18 @@
 #include "engine/ui/key_shortcut.h"
 #include "engine/ui/pointer_router.h"
 #include "engine/ui/rect_math.h"
+#include "engine/ui/ui_tree.h"
 
 namespace gb {
 
 class Button;
+class Canvas;
 class Engine;
 class Graphic;
 class Image;
 class Object;
 class Text;
 class WindowControl;
-struct UiNode;
 
 // One graphic to draw, back to front. Text glyph vertices are in the text's local units:
 // map them with frame.to_canvas, and multiply their colours by alpha.
@@ -71,11 +72,12 @@ public:
     Vec2 primary_press_point() const { return pointers_.primary_press_point(); }
     bool pointer_held(int id) const { return pointers_.held(id); }
 
-    // The active UI objects in draw order.
-    std::vector<UiNode> nodes() const;
+    // The active UI objects in draw order, placed as of now; valid until the next call.
+    const std::vector<UiNode>& nodes() const;
     // The object whose graphic would take a press at the canvas point.
     Object* hit_test(Vec2 canvas_point) const;
-    std::vector<UiDrawItem> draw_list() const;
+    // Valid until the next call.
+    const std::vector<UiDrawItem>& draw_list() const;
 
     // Every visible button bound to the handler ("Component.Method"), in draw order.
     std::vector<PressCandidate> press_candidates(std::string_view handler) const;
@@ -91,6 +93,10 @@ public:
     // Every window control of the scene, open or not.
     std::vector<WindowControl*> windows() const;
 
+    // Called by canvases as they join and leave the scene.
+    void add_canvas(Canvas& canvas) { canvases_.push_back(&canvas); }
+    void remove_canvas(Canvas& canvas) { std::erase(canvases_, &canvas); }
+
 private:
     PressCandidate judge_press(const std::vector<UiNode>& nodes, const UiNode& node, Button& button) const;
 
@@ -98,6 +104,9 @@ private:
     Vec2 screen_ = kReferenceSize;
     PointerRouter pointers_;
     KeyShortcutRouter shortcuts_;
+    std::vector<Canvas*> canvases_;  // in the order they joined
+    mutable UiNodeList nodes_;
+    mutable std::vector<UiDrawItem> draw_list_;
 };
 
 }  // namespace gb

@@ -26,10 +26,13 @@ void HeroRodSprite::PUB_SetRod(int id) {
 void HeroRodSprite::Show() {
     if (m_Target == nullptr) return;
     // The rod sheets are named after the rod enumerators in lower case: R01_WOOD -> r01_wood.
-    std::string name(NameOf(static_cast<EN_ROD>(m_RodId)));
-    for (char& c : name)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    m_Target->set_sprite("hero/rods/" + name + "_" + m_Pose);
+    // Built in place each animation frame, and handed over only when it names another sprite.
+    m_SpriteName.assign("hero/rods/");
+    for (const char c : NameOf(static_cast<EN_ROD>(m_RodId)))
+        m_SpriteName += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    m_SpriteName += '_';
+    m_SpriteName += m_Pose;
+    if (m_Target->sprite() != m_SpriteName) m_Target->set_sprite(m_SpriteName);
 }
 
 }  // namespace gb::game

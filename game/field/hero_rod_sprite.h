@@ -31,6 +31,7 @@ private:
     gb::SpriteRenderer* m_Target;
     int m_RodId = 0;
     std::string m_Pose{DEFAULT_POSE};
+    std::string m_SpriteName;
 };
 
 }  // namespace gb::game

@@ -1,5 +1,6 @@
 #include "platform/sdl/sdl_front_end.h"
 
+#include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -11,6 +12,11 @@
 
 namespace gb::sdl {
 namespace {
+
+// Taken as the program's statics are made, before main: the launch, as far as the game sees it.
+const auto launched = std::chrono::steady_clock::now();
+// How long the sound bank may take after each frame shown, well inside a 20 ms frame.
+constexpr int64_t kSoundSliceMicros = 6000;
 
 int64_t now_micros() {
     return static_cast<int64_t>(SDL_GetPerformanceCounter() * 1'000'000 / SDL_GetPerformanceFrequency());
@@ -64,7 +70,8 @@ void SdlFrontEnd::attach(Engine& engine) {
     if (std::optional<std::string> problem = load_render_assets(engine.resources().content_dir(), assets_))
         engine.resources().report_unusable(*problem);
     scene_ = std::make_unique<SceneRenderer>(renderer_, assets_.sprites, assets_.font);
-    clips_.load(engine.resources());
+    clips_.open(engine.resources());
+    sounds_pending_ = true;
     audio_ = std::make_unique<SdlAudio>([this](std::string_view clip) { return clips_.samples(clip); },
                                         synth::kSampleRate);
     fit_to_window(engine);
@@ -129,10 +136,20 @@ void SdlFrontEnd::present(Engine& engine) {
     stats_ = scene_->draw(engine, space_.area);
     const double frame_ms = millis_since(work_started_);
     SDL_RenderPresent(renderer_);
+    if (settings_.stats && !first_frame_reported_) report_first_frame();
     if (settings_.stats) report_stats(frame_ms);
+    // The sound bank is rendered after frames are shown, a slice a frame, so the first comes soon.
+    if (sounds_pending_) sounds_pending_ = clips_.render_some(kSoundSliceMicros);
     const int64_t wait = pacer_.wait_after_show(now_micros());
     if (wait > 1000) SDL_Delay(static_cast<Uint32>(wait / 1000));
     work_started_ = SDL_GetPerformanceCounter();
+}
+
+void SdlFrontEnd::report_first_frame() {
+    first_frame_reported_ = true;
+    const auto since_launch = std::chrono::steady_clock::now() - launched;
+    std::fprintf(stderr, "gillbound: stats: first frame shown %.0f ms after launch\n",
+                 std::chrono::duration<double, std::milli>(since_launch).count());
 }
 
 void SdlFrontEnd::report_stats(double frame_ms) {

@@ -54,6 +54,7 @@ public:
 private:
     void fit_to_window(Engine& engine);
     void report_stats(double frame_ms);
+    void report_first_frame();
 
     WindowSettings settings_;
     SDL_Window* window_ = nullptr;
@@ -68,6 +69,8 @@ private:
     FrameStats stats_;
     Uint64 work_started_ = 0;
     bool in_background_ = false;
+    bool sounds_pending_ = false;
+    bool first_frame_reported_ = false;
     // --stats: sums over the current second.
     int stat_frames_ = 0;
     int stat_draw_calls_ = 0;

@@ -1,6 +1,7 @@
 #include "platform/sdl/sound_clips.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 
 namespace gb::sdl {
@@ -19,18 +20,47 @@ std::vector<std::string> names_in(const std::filesystem::path& folder) {
 
 }  // namespace
 
-void SoundClips::load(const Resources& resources) {
-    effects_ = names_in(resources.content_dir() / "audio" / "se");
-    music_ = names_in(resources.content_dir() / "audio" / "bgm");
-    const std::vector<std::string_view> effect_names(effects_.begin(), effects_.end());
-    const std::vector<std::string_view> music_names(music_.begin(), music_.end());
-    bank_.load(resources, effect_names, music_names);
+void SoundClips::open(const Resources& resources) {
+    resources_ = &resources;
+    pending_.clear();
+    next_ = 0;
+    for (std::string& name : names_in(resources.content_dir() / "audio" / "se"))
+        pending_.push_back({std::move(name), false});
+    for (std::string& name : names_in(resources.content_dir() / "audio" / "bgm"))
+        pending_.push_back({std::move(name), true});
 }
 
-std::span<const float> SoundClips::samples(std::string_view clip) const {
+bool SoundClips::render_some(int64_t budget_micros) {
+    const auto started = std::chrono::steady_clock::now();
+    while (next_ < pending_.size()) {
+        render(pending_[next_++]);
+        if (std::chrono::steady_clock::now() - started >= std::chrono::microseconds(budget_micros)) break;
+    }
+    return next_ < pending_.size();
+}
+
+void SoundClips::render(Pending& clip) {
+    if (clip.done || !resources_) return;
+    clip.done = true;
+    if (clip.music) {
+        bank_.load_music(*resources_, clip.name);
+    } else {
+        bank_.load_effect(*resources_, clip.name);
+    }
+}
+
+std::span<const float> SoundClips::rendered(std::string_view clip) const {
     if (const synth::Pcm* pcm = bank_.effect(clip)) return pcm->samples;
     if (const synth::Pcm* pcm = bank_.music(clip)) return pcm->samples;
     return {};
+}
+
+std::span<const float> SoundClips::samples(std::string_view clip) {
+    // Not rendered yet: its turn comes now, an effect of that name before a tune, as above.
+    for (size_t i = next_; i < pending_.size() && rendered(clip).empty(); ++i) {
+        if (pending_[i].name == clip) render(pending_[i]);
+    }
+    return rendered(clip);
 }
 
 }  // namespace gb::sdl

@@ -1,6 +1,10 @@
 #pragma once
-// Every sound of the content folder, rendered once by the synthesiser and handed to the
-// mixer by clip name: effects under audio/se, music under audio/bgm, named by file.
+// Every sound of the content folder, rendered by the synthesiser and handed to the mixer by
+// clip name: effects under audio/se, music under audio/bgm, named by file. Rendering the whole
+// bank takes far longer than a frame, so the window shows its first frame first: the front end
+// renders the sounds a few at a time after frames are shown, and a clip asked for before its
+// turn is rendered there and then.
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -13,14 +17,26 @@ namespace gb::sdl {
 
 class SoundClips {
 public:
-    void load(const Resources& resources);
+    // Lists the sounds of the content; renders none yet. The resources must outlive the clips.
+    void open(const Resources& resources);
+    // Renders sounds not yet rendered for about `budget_micros`; false once every one is.
+    bool render_some(int64_t budget_micros);
     // Empty for a clip the content lacks.
-    std::span<const float> samples(std::string_view clip) const;
+    std::span<const float> samples(std::string_view clip);
 
 private:
+    struct Pending {
+        std::string name;
+        bool music;
+        bool done = false;
+    };
+    void render(Pending& clip);
+    std::span<const float> rendered(std::string_view clip) const;
+
+    const Resources* resources_ = nullptr;
     synth::SoundBank bank_;
-    std::vector<std::string> effects_;
-    std::vector<std::string> music_;
+    std::vector<Pending> pending_;  // in the order they are rendered: effects, then music, by name
+    size_t next_ = 0;
 };
 
 }  // namespace gb::sdl

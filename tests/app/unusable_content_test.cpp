@@ -72,7 +72,7 @@ TEST(UnusableContent, ASoundThatCannotBeReadIsOnlyWarnedAboutAndPlaysAsSilence) 
     Resources resources;
     resources.set_content_dir(run.content());
     sdl::SoundClips clips;
-    clips.load(resources);
+    clips.open(resources);
     EXPECT_TRUE(clips.samples("E01_CLICK").empty());
     EXPECT_FALSE(clips.samples("E02_BACK").empty());
     EXPECT_FALSE(resources.unusable().has_value());

@@ -40,7 +40,8 @@ void SoundBank::load_one(const Resources& resources, Kind kind, std::string_view
     const std::optional<std::string> text = resources.load_file(relative);
     if (!text) {
         errors_.push_back(file + ": cannot be read");
-        log::error(errors_.back());
+        // A sound that cannot be used plays as silence and the game goes on: a warning, not an error.
+        log::warning(errors_.back());
         return;
     }
     Diagnostics diagnostics;
@@ -51,7 +52,7 @@ void SoundBank::load_one(const Resources& resources, Kind kind, std::string_view
     }
     for (const std::string& error : diagnostics.errors) {
         errors_.push_back(file + ": " + error);
-        log::error(errors_.back());
+        log::warning(errors_.back());
     }
     if (pcm) (kind == Kind::Music ? music_ : effects_).insert_or_assign(std::string(name), std::move(*pcm));
 }

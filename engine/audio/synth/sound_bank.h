@@ -18,6 +18,9 @@ public:
     // Reads and renders the named sounds; every problem is logged and kept in `errors()`/`warnings()`.
     void load(const Resources& resources, std::span<const std::string_view> effect_names,
               std::span<const std::string_view> music_names);
+    // The same for one sound, so a bank can be rendered a piece at a time.
+    void load_effect(const Resources& resources, std::string_view name) { load_one(resources, Kind::Effect, name); }
+    void load_music(const Resources& resources, std::string_view name) { load_one(resources, Kind::Music, name); }
 
     // The rendered sound, or null when it could not be loaded.
     const Pcm* effect(std::string_view name) const;
