@@ -22,6 +22,7 @@
 #include "game/scenes/catch_display.h"
 #include "game/scenes/day_night.h"
 #include "game/scenes/field_hud.h"
+#include "game/scenes/field_sensors_scene.h"
 #include "game/scenes/island_map.h"
 #include "game/scenes/map_window_scene.h"
 #include "game/scenes/menu_windows.h"
@@ -64,7 +65,7 @@ public:
         gb::Object& field = BuildField();
         MainPlayerController& hero = BuildHeroOnIsland(island, camera, audio);
         GameUiController& ui = BuildFieldHud(engine_, layout_, systems, field, audio);
-        BuildStageNameView(engine_, layout_, field, ui);
+        StageNameView& banner = BuildStageNameView(engine_, layout_, field, ui);
         ui.m_Player = &hero;
         ui.m_FloatingJoystick = joystick_;
         BuildMenuWindows(engine_, ui, hero, audio);
@@ -77,6 +78,7 @@ public:
         if (ui.m_FishMakerManager) ui.m_FishMakerManager->m_IsNight = [&clock] { return clock.m_FlagNIGHT; };
         ui.m_LoadManager = &BuildCovers(systems);
         clock.m_LoadManager = ui.m_LoadManager;
+        BuildFieldSensors(engine_, ui, hero, banner, audio);
     }
 
 private:
