@@ -163,8 +163,11 @@ private:
         return !content.sequence.empty();
     }
 
+    // The chest stands in the top tile of its rectangle; the rest is where the hero opens it.
     gb::Object& Look(gb::Object& chest, const char* name, const char* sprite) {
         gb::Object& look = engine_.create_object(name, &chest);
+        const float height = chest.get_component<gb::MapObjectProperties>()->shape().size.y;
+        if (height > 1.0f) look.set_local_position({0.0f, height / 2.0f - 0.5f, 0.0f});
         auto& renderer = look.add_component<gb::SpriteRenderer>(sprite);
         renderer.set_sorting_order(CHEST_SORTING_ORDER);
         return look;

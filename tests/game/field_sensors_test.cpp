@@ -320,3 +320,41 @@ TEST(FieldSensorBuilder, AnObjectWhosePropertiesDoNotHoldUpIsReportedAndGetsNoSe
 
 }  // namespace
 }  // namespace gb::game::test
+
+namespace gb::game::test {
+namespace {
+
+gb::Vec3 At(FieldFixture& field, const std::string& name) {
+    return field.Find(name).position();
+}
+
+void Stand(FieldFixture& field, MainPlayerController& hero, gb::Vec3 at, double seconds) {
+    hero.object().set_position(at);
+    field.engine.run_seconds(seconds);
+}
+
+TEST(FirstIslandHouses, EachDoorLeadsInsideAndItsMatBackOutWhereTheHeroStepsOut) {
+    FieldFixture field;
+    field.StartAndSettle();
+    MainPlayerController& hero = *field.Find("Player").get_component<MainPlayerController>();
+    for (int house = 1; house <= 3; ++house) {
+        const std::string door = "Door_House" + std::to_string(house);
+        const std::string inside = "House" + std::to_string(house);
+        SCOPED_TRACE(door);
+        Stand(field, hero, At(field, door), 0.8);
+        const gb::Vec3 entry = At(field, inside + "_Entry");
+        EXPECT_NEAR(hero.object().position().x, entry.x, 0.2f);
+        EXPECT_NEAR(hero.object().position().y, entry.y, 0.2f);
+        field.engine.run_seconds(4.0);  // the cover lifts
+        Stand(field, hero, At(field, inside + "_Exit"), 0.8);
+        const gb::Vec3 outside = At(field, door + "/Outside");
+        EXPECT_NEAR(hero.object().position().x, outside.x, 0.2f);
+        EXPECT_NEAR(hero.object().position().y, outside.y, 0.2f);
+        field.engine.run_seconds(4.0);
+    }
+    Stand(field, hero, At(field, "House1_Bed"), 0.2);
+    EXPECT_EQ(field.ui->m_CheckMode, EN_CHECK::MYBED);
+}
+
+}  // namespace
+}  // namespace gb::game::test
