@@ -8,15 +8,20 @@
 #include "engine/engine.h"
 #include "engine/world/map_object_properties.h"
 #include "game/field/game_ui_controller.h"
+#include "game/scenes/lock_pad_scene.h"
 #include "game/world/field_sensor_builder.h"
 
 namespace gb::game {
 
-void BuildFieldSensors(gb::Engine& engine, GameUiController& ui, MainPlayerController& hero,
-                       StageNameView& banner, AudioManager& audio) {
+void BuildFieldSensors(gb::Engine& engine, const SceneLayout& layout, gb::Object& hud, GameUiController& ui,
+                       MainPlayerController& hero, StageNameView& banner, AudioManager& audio) {
     ui.m_CamBlock = &engine.create_object("CamBlock", ui.m_SafeArea);
-    const FieldSensorLinks links{
-        .ui = &ui, .hero = &hero, .load = ui.m_LoadManager, .banner = &banner, .audio = &audio};
+    const FieldSensorLinks links{.ui = &ui,
+                                 .hero = &hero,
+                                 .load = ui.m_LoadManager,
+                                 .banner = &banner,
+                                 .audio = &audio,
+                                 .lock = &BuildLockPad(engine, layout, hud)};
     // Every stage map is a root object of its own; copy the list, the builder adds objects.
     std::vector<gb::Object*> stages;
     for (const std::shared_ptr<gb::Object>& root : engine.roots()) {

@@ -1,9 +1,10 @@
 #pragma once
 // The field sensors of every stage in the world (chests, passages, quays, the bed, plates and
-// groups), linked to the field controller, the hero, the covers and the banner; and the
-// overlay that keeps touches off the camera.
+// groups), linked to the field controller, the hero, the covers and the banner; the lock pad
+// on the HUD; and the overlay that keeps touches off the camera.
 namespace gb {
 class Engine;
+class Object;
 }  // namespace gb
 
 namespace gb::game {
@@ -11,9 +12,10 @@ namespace gb::game {
 class AudioManager;
 class GameUiController;
 class MainPlayerController;
+class SceneLayout;
 class StageNameView;
 
-void BuildFieldSensors(gb::Engine& engine, GameUiController& ui, MainPlayerController& hero,
-                       StageNameView& banner, AudioManager& audio);
+void BuildFieldSensors(gb::Engine& engine, const SceneLayout& layout, gb::Object& hud, GameUiController& ui,
+                       MainPlayerController& hero, StageNameView& banner, AudioManager& audio);
 
 }  // namespace gb::game

@@ -78,7 +78,7 @@ public:
         if (ui.m_FishMakerManager) ui.m_FishMakerManager->m_IsNight = [&clock] { return clock.m_FlagNIGHT; };
         ui.m_LoadManager = &BuildCovers(systems);
         clock.m_LoadManager = ui.m_LoadManager;
-        BuildFieldSensors(engine_, ui, hero, banner, audio);
+        BuildFieldSensors(engine_, layout_, field, ui, hero, banner, audio);
     }
 
 private:

@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/text.h"
 #include "game/field/game_ui_controller.h"
 #include "game/foundation/common.h"
+#include "game/foundation/localize.h"
 #include "game/foundation/save_keys.h"
 #include "game/world/active_controller.h"
 #include "game/world/main_lock_chest_cross.h"
@@ -354,6 +356,37 @@ TEST(FirstIslandHouses, EachDoorLeadsInsideAndItsMatBackOutWhereTheHeroStepsOut)
     }
     Stand(field, hero, At(field, "House1_Bed"), 0.2);
     EXPECT_EQ(field.ui->m_CheckMode, EN_CHECK::MYBED);
+}
+
+}  // namespace
+}  // namespace gb::game::test
+
+namespace gb::game::test {
+namespace {
+
+TEST(FieldLockPad, TheHeroOpensALockedChestByPressingThePadsButtonsInOrder) {
+    using namespace std::string_literals;
+    SensorField field;
+    field.Begin();
+    gb::Object& window = field.Find("LockWindow");
+    field.Place("Locked", "Chest",
+                Props({{"chest_id", "MAP14_ID02"s}, {"gold", 40}, {"locked", true}, {"sequence", "3,1"s}}),
+                {0.0f, 0.0f});
+    const FieldSensors sensors = field.Attach(window.get_component<MainLockChestCross>());
+    ASSERT_EQ(sensors.chests.size(), 1u);
+    const int32_t gold = field.ui->PUB_GetGold();
+    field.WalkTo({0.0f, 0.0f});
+    EXPECT_EQ(field.ui->m_CheckMode, EN_CHECK::LOCK_CHEST);
+    EXPECT_FALSE(window.active_self());
+    field.Press("GameUiController.BTN_Check");
+    ASSERT_TRUE(window.active_self());
+    EXPECT_EQ(field.Find("LockCloseText").get_component<gb::Text>()->text(), Localize::Get(EN_STR_KEY_UI::BTN_CLOSE));
+    field.Press("MainLockChestCross.BTN_UnLock(3)");
+    field.Press("MainLockChestCross.BTN_UnLock(1)");
+    field.engine.run_seconds(1.2);
+    EXPECT_FALSE(window.active_self());
+    EXPECT_TRUE(sensors.chests[0]->PUB_IsOpen());
+    EXPECT_EQ(field.ui->PUB_GetGold(), gold + 40);
 }
 
 }  // namespace
