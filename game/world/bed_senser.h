@@ -10,7 +10,6 @@ class BedSenser : public gb::Component {
 public:
     BedSenser() : Component("BedSenser") {}
 
-    // The collision layers let only the hero reach the bed.
     void OnTriggerEnter2D(gb::Collider2D& other) override;
     void OnTriggerExit2D(gb::Collider2D& other) override;
 

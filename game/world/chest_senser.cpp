@@ -1,7 +1,7 @@
 #include "game/world/chest_senser.h"
 
 #include "engine/core/object.h"
-#include "engine/physics/collider2d.h"
+#include "game/field/hero_tags.h"
 #include "game/field/game_ui_controller.h"
 #include "game/foundation/common.h"
 #include "game/foundation/enum_names.h"
@@ -25,12 +25,12 @@ void ChestSenser::ShowLook() {
 }
 
 void ChestSenser::OnTriggerEnter2D(gb::Collider2D& other) {
-    if (m_open || !m_GameUiController || other.tag() != "Player") return;
+    if (m_open || !m_GameUiController || !IsHeroOnFoot(other)) return;
     m_GameUiController->PUB_CheckOn(this, m_Type);
 }
 
 void ChestSenser::OnTriggerExit2D(gb::Collider2D& other) {
-    if (m_open || !m_GameUiController || other.tag() != "Player") return;
+    if (m_open || !m_GameUiController || !IsHeroOnFoot(other)) return;
     m_GameUiController->PUB_CheckOff();
 }
 

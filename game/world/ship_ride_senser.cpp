@@ -1,9 +1,7 @@
 #include "game/world/ship_ride_senser.h"
 
-#include <string_view>
-
 #include "engine/core/object.h"
-#include "engine/physics/collider2d.h"
+#include "game/field/hero_tags.h"
 #include "game/field/game_ui_controller.h"
 
 namespace gb::game {
@@ -17,8 +15,7 @@ void ShipRideSenser::OnTriggerExit2D(gb::Collider2D& other) {
 }
 
 void ShipRideSenser::Report(const gb::Collider2D& other, bool mode) {
-    const std::string_view tag = other.tag();
-    if (!m_GameUiCon || !m_Tra || (tag != "Player" && tag != "Ship")) return;
+    if (!m_GameUiCon || !m_Tra || !IsHero(other)) return;
     m_GameUiCon->PUB_ShipRideActive(mode, m_Tra->position(), m_Kind_EN_ISLANDNUM);
 }
 

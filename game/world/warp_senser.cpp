@@ -4,6 +4,7 @@
 
 #include "engine/core/object.h"
 #include "game/field/game_ui_controller.h"
+#include "game/field/hero_tags.h"
 #include "game/field/main_player_controller.h"
 #include "game/foundation/sound_ids.h"
 #include "game/title/load_manager.h"
@@ -17,8 +18,9 @@ WarpSenser::WarpSenser() : Component("WarpSenser") {
     bind_method("WarpNG", [this] { WarpNG(); });
 }
 
-// The collision layers let only the hero reach a passage.
-void WarpSenser::OnTriggerEnter2D(gb::Collider2D&) {
+// Only the hero: a fish shadow or the float's zones crossing a door must not carry him off.
+void WarpSenser::OnTriggerEnter2D(gb::Collider2D& other) {
+    if (!IsHero(other)) return;
     if (m_FlagWarpNG)
         Refuse();
     else

@@ -1,5 +1,5 @@
 #pragma once
-// A passage (a door, a stair, a way between areas): whatever enters it is carried behind the
+// A passage (a door, a stair, a way between areas): the hero entering it is carried behind the
 // loading cover to its arrival point, boarding or leaving the ship there when asked. A closed
 // passage speaks its refusal instead, or lets the hero walk over it when it has none.
 #include <string>

@@ -184,6 +184,12 @@ TEST(FieldWarp, AnOpenPassageCarriesTheHeroBehindTheCoverAndRecordsTheArea) {
     ASSERT_TRUE(sensors.problems.empty()) << sensors.problems.front();
     ASSERT_EQ(sensors.warps.size(), 1u);
     field.ui->PUB_CamBlockChange(true);
+    // A fish shadow or the float's zone crossing the door carries nobody anywhere.
+    gb::Object& shadow = field.Point("Shadow", {0.0f, 0.0f});
+    shadow.add_component<gb::Rigidbody2D>(gb::BodyType::Kinematic);
+    shadow.add_component<gb::CircleCollider2D>(0.5f).set_trigger(true);
+    field.engine.run_seconds(1.0);
+    EXPECT_FALSE(field.Played("E20_MOVE"));
     field.WalkTo({0.0f, 0.0f});
     EXPECT_TRUE(field.Played("E20_MOVE"));
     EXPECT_EQ(field.SlotInt(std::string(Common::KEY_STORY_OLDMAP)), static_cast<int>(EN_ISLANDNUM::Cossack));
