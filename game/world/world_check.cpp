@@ -7,6 +7,8 @@
 
 #include "engine/world/tiled_loader.h"
 #include "engine/world/tiled_world.h"
+#include "game/foundation/common_enums.h"
+#include "game/foundation/enum_names.h"
 #include "game/foundation/localize.h"
 #include "game/foundation/text_table.h"
 #include "game/world/story_anchors.h"
@@ -45,6 +47,7 @@ private:
     void Object(const PlacedMap& placed, const gb::TiledObject& o) {
         if (o.type == "Warp") Warp(placed, o);
         if (o.type == "FishShadowArea") FishArea(placed, o);
+        if (o.type == "Chest") Chest(placed, o);
         if (o.type == "SeaArea" || o.type == "Warp") StageName(placed, &o, o.properties);
         if (o.name == "PlayerStart" || o.name.ends_with("StartPos")) {
             if (!Walkable(World(placed, o))) Fault(placed, &o, "the start position is inside a solid");
@@ -123,6 +126,17 @@ private:
             }
         }
         return false;
+    }
+
+    // Each chest id is one save flag, so two chests of one id would open together; and knife 0
+    // in a chest would sell out the guided purchase of the first knife.
+    void Chest(const PlacedMap& placed, const gb::TiledObject& o) {
+        const std::string id = o.properties.string_or("chest_id", "");
+        const std::string here = MapName(placed.map) + ": " + o.name;
+        const auto [taken, fresh] = chests_.emplace(id, here);
+        if (!fresh) Fault(placed, &o, "chest_id " + id + " is taken by " + taken->second);
+        if (o.properties.string_or("knife", "") == NameOf(EN_NIFE::N01_NORMAL))
+            Fault(placed, &o, "a chest never holds the first knife, which the story sells");
     }
 
     void StageName(const PlacedMap& placed, const gb::TiledObject* o, const gb::MapProperties& p) {
@@ -212,6 +226,7 @@ private:
     const std::vector<PlacedMap>& maps_;
     const WorldTexts& texts_;
     std::map<int, std::string> frogs_;
+    std::map<std::string, std::string> chests_;
     std::vector<std::string> faults_;
 };
 

@@ -99,6 +99,8 @@ std::vector<PlacedMap> SmallWorld() {
         Obj("Door_Hut", "Warp", {4 * T, 2 * T}, {T, T}, {{"destination", "Hut_Entry"s}}),
         Obj("Door_Hut/Outside", "", {4 * T + 8, 3 * T + 8}),
         Obj("North", "SeaArea", {0, 0}, {12 * T, T}, {{"stage_name", "LAND_201_FIRSTLAND"s}}),
+        Obj("Chest_A", "Chest", {6 * T, 4 * T}, {T, 2 * T}, {{"chest_id", "MAP06_ID01"s}, {"knife", "N02_SHELL"s}}),
+        Obj("Chest_B", "Chest", {7 * T, 4 * T}, {T, 2 * T}, {{"chest_id", "MAP08_ID01"s}, {"gold", 10}}),
     };
     isle.map.layers.push_back(objects);
 
@@ -169,6 +171,10 @@ TEST(WorldCheck, EachFaultIsFoundAndNamesItsMapAndObject) {
          [](auto& w) { Find(w, "MAIN_01/Spawn1")->position = {5 * T, 40}; }},
         {"ISLE: MAIN_01: spawn point MAIN_01/Spawn2 is missing",
          [](auto& w) { Find(w, "MAIN_01/Spawn2")->name = "MAIN_01/Spawn3"; }},
+        {"ISLE: Chest_B: chest_id MAP06_ID01 is taken by ISLE: Chest_A",
+         [](auto& w) { Find(w, "Chest_B")->properties.set("chest_id", "MAP06_ID01"s); }},
+        {"ISLE: Chest_A: a chest never holds the first knife, which the story sells",
+         [](auto& w) { Find(w, "Chest_A")->properties.set("knife", "N01_NORMAL"s); }},
         {"ISLE: MAIN_01: the area holds no fishable water",
          [](auto& w) { w[0].map.layers[2] = Tiles("FishWater", 12, 12, [](int c, int) { return c >= 9; }); }},
         // Water everywhere and the hero nowhere near: land only in the far east, no sea to sail.
