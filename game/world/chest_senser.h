@@ -8,6 +8,7 @@
 #include "engine/core/component.h"
 #include "game/foundation/common_enums.h"
 #include "game/foundation/item_para.h"
+#include "game/world/new_item_notice.h"
 
 namespace gb {
 class Object;
@@ -17,13 +18,6 @@ namespace gb::game {
 
 class GameUiController;
 class MainLockChestCross;
-
-// The window that announces a find: the kind and its index, or the gold for any other kind.
-class NewItemNotice {
-public:
-    virtual ~NewItemNotice() = default;
-    virtual void PUB_OpenItem(ItemPara::EN_ITEM kind, int32_t value) = 0;
-};
 
 class ChestSenser : public gb::Component {
 public:

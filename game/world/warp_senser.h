@@ -26,6 +26,7 @@ public:
     enum class EN_RIDEKIND : int32_t { NONE_SET = -1, RIDEON = 0, RIDEOFF = 1 };
     static constexpr float MOVE_DELAY = 0.6f;     // the cover is up by then
     static constexpr float WARPNG_TIME = 2.0f;    // how long a refusal stays
+    // The cover's hold; with the loading image it is the field controller's load time.
     static constexpr float LOAD_TIME = 4.0f;
     static constexpr float PET_OFFSET_X = 2.0f;   // the follower arrives beside the hero
 
