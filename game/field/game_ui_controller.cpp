@@ -37,6 +37,7 @@ GameUiController::GameUiController() : Component("GameUiController") {
 void GameUiController::BindMethods() {
     // The spawner's area sensors report the fishing area the hero entered.
     bind_method_int("PUB_SetNowAreaIdx", [this](int num) { PUB_SetNowAreaIdx(num); });
+    bind_method_int("PUB_CamBlockChange", [this](int mode) { PUB_CamBlockChange(mode != 0); });
     bind_method("BTN_MV_FishMode", [this] { BTN_MV_FishMode(); });
     bind_method("BTN_FS_MoveMode", [this] { BTN_FS_MoveMode(); });
     bind_method("BTN_MV_ShioRide", [this] { BTN_MV_ShioRide(false); });
@@ -110,6 +111,10 @@ void GameUiController::PUB_UPDMoveMap(EN_ISLANDNUM move, bool FlagNameShow) {
     Common::Set_SlotInt(Common::KEY_STORY_OLDMAP, static_cast<int32_t>(move));
     m_KEY_STORY_OLDMAP = move;
     if (FlagNameShow) CallLink(m_StageNameView, "PUB_IslandShow", static_cast<int>(move));
+}
+
+void GameUiController::PUB_CamBlockChange(bool mode) {
+    if (m_CamBlock) m_CamBlock->set_active(mode);
 }
 
 EN_ISLANDNUM GameUiController::PUB_GetKEY_STORY_OLDMAP() {

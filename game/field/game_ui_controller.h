@@ -108,6 +108,8 @@ public:
     void PUB_UPDMoveMap(EN_ISLANDNUM move, bool FlagNameShow);
     EN_ISLANDNUM PUB_GetKEY_STORY_OLDMAP();
     int32_t PUB_GetNowAreaIdx() const { return m_NowAreaIdx; }
+    // Shows or hides the overlay that keeps touches off the camera during scripted scenes.
+    void PUB_CamBlockChange(bool mode);
     void PUB_SetNowAreaIdx(int32_t num) { m_NowAreaIdx = num; }
 
     // The scrolling information label.
@@ -243,6 +245,7 @@ public:
 
     // Scene links.
     gb::Object* m_SafeArea = nullptr;  // holds the tap effects
+    gb::Object* m_CamBlock = nullptr;
     AudioManager* m_AudioMng = nullptr;
     LoadManager* m_LoadManager = nullptr;
     MainPlayerController* m_Player = nullptr;

@@ -22,6 +22,7 @@
 #include "game/scenes/catch_display.h"
 #include "game/scenes/day_night.h"
 #include "game/scenes/field_hud.h"
+#include "game/scenes/field_sensors_scene.h"
 #include "game/scenes/island_map.h"
 #include "game/scenes/map_window_scene.h"
 #include "game/scenes/menu_windows.h"
@@ -30,6 +31,7 @@
 #include "game/scenes/scene_store_binding.h"
 #include "game/scenes/stage_name_banner.h"
 #include "game/scenes/story_scene.h"
+#include "game/story/field_message_window.h"
 #include "game/story/story_manager.h"
 #include "game/title/image_quality.h"
 #include "game/ui_anim/ani_load_dots.h"
@@ -87,6 +89,10 @@ public:
         ui.m_DayNightManager = &clock;
         StoryManager& story = BuildStory(engine_, {ui, hero, virtual_camera_, island});
         story.m_IslandBanner = &banner;
+        FieldMessages* said = story.m_MessageManager
+                                  ? &systems.add_component<FieldMessageWindow>(*story.m_MessageManager, hero.object())
+                                  : nullptr;
+        BuildFieldSensors(engine_, layout_, field, ui, hero, banner, audio, said);
     }
 
 private:

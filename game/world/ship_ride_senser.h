@@ -1,0 +1,30 @@
+#pragma once
+// A quay: the hero walking or sailing onto it arms the ride button to board or leave the ship
+// at its boarding point; leaving the quay disarms it.
+#include "engine/core/component.h"
+#include "game/foundation/common_enums.h"
+
+namespace gb {
+class Object;
+}  // namespace gb
+
+namespace gb::game {
+
+class GameUiController;
+
+class ShipRideSenser : public gb::Component {
+public:
+    ShipRideSenser() : Component("ShipRideSenser") {}
+
+    void OnTriggerEnter2D(gb::Collider2D& other) override;
+    void OnTriggerExit2D(gb::Collider2D& other) override;
+
+    GameUiController* m_GameUiCon = nullptr;
+    gb::Object* m_Tra = nullptr;
+    EN_ISLANDNUM m_Kind_EN_ISLANDNUM = EN_ISLANDNUM::NONE_SET;
+
+private:
+    void Report(const gb::Collider2D& other, bool mode);
+};
+
+}  // namespace gb::game
