@@ -14,6 +14,7 @@
 #include "game/field/fish_shadow_controller.h"
 #include "game/field/fishing_float.h"
 #include "game/field/fishing_world_builder.h"
+#include "game/battle/flog_collector_controller.h"
 #include "game/field/game_ui_controller.h"
 #include "game/field/hero_builder.h"
 #include "game/field/main_player_controller.h"
@@ -30,6 +31,7 @@
 #include "game/scenes/scene_store_binding.h"
 #include "game/scenes/stage_name_banner.h"
 #include "game/scenes/story_scene.h"
+#include "game/menus/new_item_window.h"
 #include "game/story/story_manager.h"
 #include "game/title/image_quality.h"
 #include "game/ui_anim/ani_load_dots.h"
@@ -87,9 +89,21 @@ public:
         ui.m_DayNightManager = &clock;
         StoryManager& story = BuildStory(engine_, {ui, hero, virtual_camera_, island});
         story.m_IslandBanner = &banner;
+        BuildFlogCollector(ui, story);
     }
 
 private:
+    // The golden-frog collector's logic; the person who stands for him calls it by name.
+    void BuildFlogCollector(GameUiController& ui, StoryManager& story) {
+        auto& collector = engine_.create_object("FlogCollector").add_component<FlogCollectorController>();
+        collector.m_MessageManager = story.m_MessageManager;
+        collector.m_StoryManager = &story;
+        collector.m_MainItemListWindow = ui.m_ItemList;
+        collector.m_GameUiController = &ui;
+        gb::Object* notice = engine_.find("NewItemWindow");
+        collector.m_NewItemWind = notice ? notice->get_component<NewItemWindow>() : nullptr;
+    }
+
     // Fish shadows in the island's areas, and the hero's float and marker, all reporting to
     // the field controller.
     void BuildFishing(gb::Object* island, GameUiController& ui, MainPlayerController& hero) {
