@@ -14,6 +14,7 @@
 #include "engine/ui/window_control.h"
 #include "game/menus/new_item_window.h"
 #include "tests/game/story_fixture.h"
+#include "tests/support/temp_folder.h"
 
 namespace gb::game {
 namespace {
@@ -108,6 +109,22 @@ TEST(FrogCollector, AHeroWithAllFrogsGetsTheNineDressesInNineVisits) {
     }
     s.flog->PUB_Give();
     EXPECT_EQ(s.Line(), Expected(Say::SPECIALPP_GOLDFLOG_NONE, ""));
+}
+
+// The frogs handed over and the frogs kept reach the disk with the hand-over, not at the next
+// periodic save: a player who closes the game now loses neither.
+TEST(FrogCollector, AHandOverIsOnDiskAtOnce) {
+    gb::test::TempFolder folder;
+    SaveStore store(folder / "save.json");
+    StoryFixture f;
+    f.engine.set_save_store(&store);
+    store.set_int("MAT_N027_1_IMPOTANT_0", 5);
+    f.Settle();
+    ASSERT_TRUE(f.Find("FlogCollector").get_component<FlogCollectorController>()->call_method("PUB_Give"));
+    SaveStore disk(folder / "save.json");
+    disk.load();
+    EXPECT_EQ(disk.get_int("KeyImportantGoldFrog_GIVE_0", -1), 1);
+    EXPECT_EQ(disk.get_int("MAT_N027_1_IMPOTANT_0", -1), 4);
 }
 
 }  // namespace
