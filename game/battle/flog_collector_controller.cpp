@@ -1,5 +1,6 @@
 #include "game/battle/flog_collector_controller.h"
 
+#include "engine/core/object.h"
 #include "engine/save/save_store.h"
 #include "game/field/game_ui_controller.h"
 #include "game/foundation/common.h"
@@ -16,6 +17,10 @@ namespace gb::game {
 FlogCollectorController::FlogCollectorController() : Component("FlogCollectorController") {
     bind_method("PUB_Give", [this] { PUB_Give(); });
     bind_method("PUB_NextInfo", [this] { PUB_NextInfo(); });
+    bind_method("PUB_Info", [this] { PUB_Info(); });
+    bind_method("BTN_StorySeq", [this] { BTN_StorySeq(); });
+    bind_method("PUB_FukiDashi_OnTextShowed", [this] { PUB_FukiDashi_OnTextShowed(); });
+    bind_method("Invoke_WaitON_Flag_ActStory_Text", [this] { m_Flag_ActStory_Text = true; });
     bind_method_int("PUB_SELECTBUTTON", [this](int select) { PUB_SELECTBUTTON(static_cast<EN_SELECTBUTTON>(select)); });
 }
 
@@ -27,6 +32,7 @@ void FlogCollectorController::Start() {
 void FlogCollectorController::PUB_SELECTBUTTON(EN_SELECTBUTTON select) {
     if (select == EN_SELECTBUTTON::FLOG_GIVE) PUB_Give();
     if (select == EN_SELECTBUTTON::FLOG_NEXTINFO) PUB_NextInfo();
+    if (select == EN_SELECTBUTTON::FLOG_INFO) PUB_Info();
 }
 
 // A total between two milestones points at the later one; any total off the table keeps the prize.
@@ -63,6 +69,40 @@ void FlogCollectorController::PUB_NextInfo() {
     Set_NextRewardIdx();
     Say(EN_STR_KEY_MES_SPECIAL::SPECIALPP_GOLDFLOG_NEXTNUM, Milestone() - m_KEY_IMPORTANT_GOLDFLOG_GIVE);
     if (m_StoryManager) m_StoryManager->Change_Joystick(true);
+}
+
+void FlogCollectorController::PUB_Info() {
+    m_CntSequence = 0;
+    if (m_StorySeqBtn) m_StorySeqBtn->set_active(true);
+    ShowPage();
+}
+
+// Each page keeps the button blocked until its text has been typed in full.
+void FlogCollectorController::ShowPage() {
+    m_BlockStorySeqBtnFlag = true;
+    m_Flag_ActStory_Text = false;
+    const auto page = static_cast<int32_t>(EN_STR_KEY_MES_SPECIAL::SPECIALPP_GOLDFLOG_INFO1) + m_CntSequence;
+    Say(static_cast<EN_STR_KEY_MES_SPECIAL>(page));
+    Invoke("Invoke_WaitON_Flag_ActStory_Text", WAIT_ON_TEXT);
+}
+
+void FlogCollectorController::PUB_FukiDashi_OnTextShowed() {
+    if (!m_Flag_ActStory_Text) return;
+    m_Flag_ActStory_Text = false;
+    m_BlockStorySeqBtnFlag = false;
+}
+
+void FlogCollectorController::BTN_StorySeq() {
+    if (m_BlockStorySeqBtnFlag) return;
+    m_BlockStorySeqBtnFlag = true;
+    if (++m_CntSequence < INFO_PAGES) {
+        ShowPage();
+        return;
+    }
+    if (m_StoryManager) m_StoryManager->Change_Joystick(true);
+    if (m_StorySeqBtn) m_StorySeqBtn->set_active(false);
+    if (m_MessageManager) m_MessageManager->PUB_MessageOff();
+    m_CntSequence = 0;
 }
 
 // Frogs handed over are written at once: a player who quits now keeps his dress and his count.

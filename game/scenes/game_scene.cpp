@@ -9,17 +9,19 @@
 #include "engine/ui/image.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/text.h"
+#include "engine/ui/typewriter.h"
+#include "game/battle/flog_collector_controller.h"
 #include "game/field/collision_layers.h"
 #include "game/field/fish_maker_manager.h"
 #include "game/field/fish_shadow_controller.h"
 #include "game/field/fishing_float.h"
 #include "game/field/fishing_world_builder.h"
-#include "game/battle/flog_collector_controller.h"
 #include "game/field/game_ui_controller.h"
 #include "game/field/hero_builder.h"
 #include "game/field/main_player_controller.h"
 #include "game/field/sea_area_builder.h"
 #include "game/foundation/localize.h"
+#include "game/menus/new_item_window.h"
 #include "game/scenes/catch_display.h"
 #include "game/scenes/day_night.h"
 #include "game/scenes/field_hud.h"
@@ -31,7 +33,7 @@
 #include "game/scenes/scene_store_binding.h"
 #include "game/scenes/stage_name_banner.h"
 #include "game/scenes/story_scene.h"
-#include "game/menus/new_item_window.h"
+#include "game/story/message_manager.h"
 #include "game/story/story_manager.h"
 #include "game/title/image_quality.h"
 #include "game/ui_anim/ani_load_dots.h"
@@ -102,6 +104,11 @@ private:
         collector.m_GameUiController = &ui;
         gb::Object* notice = engine_.find("NewItemWindow");
         collector.m_NewItemWind = notice ? notice->get_component<NewItemWindow>() : nullptr;
+        // His explanation's pages open their gate when the bubble has typed them.
+        if (story.m_MessageManager && story.m_MessageManager->m_Text) {
+            if (auto* typer = story.m_MessageManager->m_Text->object().get_component<gb::Typewriter>())
+                typer->on_text_shown().add_method(collector, "PUB_FukiDashi_OnTextShowed");
+        }
     }
 
     // Fish shadows in the island's areas, and the hero's float and marker, all reporting to

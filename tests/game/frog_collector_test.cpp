@@ -111,6 +111,30 @@ TEST(FrogCollector, AHeroWithAllFrogsGetsTheNineDressesInNineVisits) {
     EXPECT_EQ(s.Line(), Expected(Say::SPECIALPP_GOLDFLOG_NONE, ""));
 }
 
+// Five pages: a tap while a page is still being typed does nothing; after the fifth the bubble
+// closes and the stick is back.
+TEST(FrogCollector, TheExplanationTurnsAPageOnlyOnceItHasBeenTyped) {
+    Collector s(0, 0);
+    s.f.story->Change_Joystick(false);
+    s.flog->PUB_SELECTBUTTON(EN_SELECTBUTTON::FLOG_INFO);
+    const auto page = [](int i) {
+        return Localize::GetMes(KeyName(static_cast<Say>(static_cast<int>(Say::SPECIALPP_GOLDFLOG_INFO1) + i)));
+    };
+    for (int i = 0; i < FlogCollectorController::INFO_PAGES; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(s.Line(), page(i));
+        s.f.engine.run_frame();
+        ASSERT_TRUE(s.flog->call_method("BTN_StorySeq"));  // still typing: stays on the page
+        EXPECT_EQ(s.Line(), page(i));
+        s.f.engine.run_seconds(10.0);
+        EXPECT_FALSE(s.flog->m_BlockStorySeqBtnFlag);
+        s.flog->BTN_StorySeq();
+    }
+    EXPECT_FALSE(s.f.story->m_MessageManager->PUB_IsOpen());
+    EXPECT_EQ(s.flog->m_CntSequence, 0);
+    EXPECT_TRUE(s.f.ui->m_FloatingJoystick->object().active_self());
+}
+
 // The frogs handed over and the frogs kept reach the disk with the hand-over, not at the next
 // periodic save: a player who closes the game now loses neither.
 TEST(FrogCollector, AHandOverIsOnDiskAtOnce) {
