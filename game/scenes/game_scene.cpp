@@ -9,6 +9,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/text.h"
+#include "engine/ui/typewriter.h"
+#include "game/battle/flog_collector_controller.h"
 #include "game/field/collision_layers.h"
 #include "game/field/fish_maker_manager.h"
 #include "game/field/fish_shadow_controller.h"
@@ -19,6 +21,7 @@
 #include "game/field/main_player_controller.h"
 #include "game/field/sea_area_builder.h"
 #include "game/foundation/localize.h"
+#include "game/menus/new_item_window.h"
 #include "game/scenes/catch_display.h"
 #include "game/scenes/day_night.h"
 #include "game/scenes/field_hud.h"
@@ -32,6 +35,7 @@
 #include "game/scenes/stage_name_banner.h"
 #include "game/scenes/story_scene.h"
 #include "game/story/field_message_window.h"
+#include "game/story/message_manager.h"
 #include "game/story/story_manager.h"
 #include "game/title/image_quality.h"
 #include "game/ui_anim/ani_load_dots.h"
@@ -93,9 +97,26 @@ public:
                                   ? &systems.add_component<FieldMessageWindow>(*story.m_MessageManager, hero.object())
                                   : nullptr;
         BuildFieldSensors(engine_, layout_, field, ui, hero, banner, audio, said);
+        BuildFlogCollector(ui, story);
     }
 
 private:
+    // The golden-frog collector's logic; the person who stands for him calls it by name.
+    void BuildFlogCollector(GameUiController& ui, StoryManager& story) {
+        auto& collector = engine_.create_object("FlogCollector").add_component<FlogCollectorController>();
+        collector.m_MessageManager = story.m_MessageManager;
+        collector.m_StoryManager = &story;
+        collector.m_MainItemListWindow = ui.m_ItemList;
+        collector.m_GameUiController = &ui;
+        gb::Object* notice = engine_.find("NewItemWindow");
+        collector.m_NewItemWind = notice ? notice->get_component<NewItemWindow>() : nullptr;
+        // His explanation's pages open their gate when the bubble has typed them.
+        if (story.m_MessageManager && story.m_MessageManager->m_Text) {
+            if (auto* typer = story.m_MessageManager->m_Text->object().get_component<gb::Typewriter>())
+                typer->on_text_shown().add_method(collector, "PUB_FukiDashi_OnTextShowed");
+        }
+    }
+
     // Fish shadows in the island's areas, and the hero's float and marker, all reporting to
     // the field controller.
     void BuildFishing(gb::Object* island, GameUiController& ui, MainPlayerController& hero) {

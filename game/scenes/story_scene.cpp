@@ -23,6 +23,7 @@
 #include "game/story/story_chapters.h"
 #include "game/story/story_manager.h"
 #include "game/story/story_sub_manager.h"
+#include "game/title/game_over_window.h"
 #include "game/title/load_manager.h"
 
 namespace gb::game {
@@ -58,6 +59,7 @@ public:
         if (ui.m_LoadManager) ui.m_LoadManager->m_StoryManager = &story;
         ui.m_StorySubManager = &SideEvent(ui, story);
         BindPresses(ui, story);
+        GameOver(canvas, story);
         BuildChapters(engine_, story, ChapterScripts());
         return story;
     }
@@ -109,6 +111,27 @@ private:
         hand.set_raycast_target(false);
         hand.object().add_component<gb::CanvasGroup>(1.0f).set_blocks_input(false);
         return hand.object();
+    }
+
+    // The lost battle's window, over everything of the story; its retry closes it and restarts
+    // the battle through the story engine.
+    void GameOver(gb::Object& canvas, StoryManager& story) {
+        gb::Object& root = layout_.Node(engine_, "GameOverWindow", &canvas);
+        layout_.Panel(engine_, "GameOverDim", &root);
+        auto& control = root.add_component<gb::WindowControl>("GameOverWindow");
+        auto& window = root.add_component<GameOverWindow>();
+        window.m_ThisWind = &control;
+        window.m_AudioMng = links_.ui.m_AudioMng;
+        gb::Object& panel = layout_.Panel(engine_, "GameOverPanel", &root).object();
+        layout_.Panel(engine_, "GameOverEmblem", &panel).set_raycast_target(false);
+        gb::Text& message = layout_.Label(engine_, "GameOverMes", &panel);
+        window.m_MesText = &message;
+        window.m_MesTyping = &message.object().add_component<gb::Typewriter>();
+        gb::Button& retry = layout_.ButtonNode(engine_, "GameOverRetryBtn", &panel);
+        retry.bind_click(story, "PUB_GameOverWindowClose");
+        control.add_close_button(retry);
+        window.m_RetryText = &layout_.Label(engine_, "GameOverRetryText", &retry.object());
+        root.set_active(false);
     }
 
     gb::Component& Notice(gb::Object& canvas) {
