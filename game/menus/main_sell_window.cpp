@@ -11,6 +11,7 @@
 #include "game/foundation/fish_mat_para.h"
 #include "game/foundation/localize.h"
 #include "game/foundation/optional_views.h"
+#include "game/menus/bag_slot_views.h"
 #include "game/menus/item_pictures.h"
 #include "game/menus/main_item_list_window.h"
 
@@ -19,21 +20,6 @@ namespace {
 
 void Close(gb::WindowControl* window) {
     if (window) window->close();
-}
-
-// One view of the bag's slot copied: picture, colour, text and whether it is shown.
-void CopyView(const gb::Image* from, gb::Image* to) {
-    if (!from || !to) return;
-    to->set_sprite(from->sprite());
-    to->set_color(from->color());
-    to->object().set_active(from->object().active_self());
-}
-
-void CopyView(const gb::Text* from, gb::Text* to) {
-    if (!from || !to) return;
-    to->set_text(from->text());
-    to->set_color(from->color());
-    to->object().set_active(from->object().active_self());
 }
 
 void SetLabels(const std::vector<std::pair<gb::Text*, EN_STR_KEY_UI>>& labels) {
@@ -71,12 +57,7 @@ void MainSellWindow::PUB_Open() {
 }
 
 void MainSellWindow::CopySlots(int32_t from) {
-    if (!m_ItemList) return;
-    for (int32_t i = from; i < static_cast<int32_t>(m_MatIcons.size()); ++i) {
-        CopyView(ViewAt(m_ItemList->m_MatIcons, i), ViewAt(m_MatIcons, i));
-        CopyView(ViewAt(m_ItemList->m_FishIcons, i), ViewAt(m_FishIcons, i));
-        CopyView(ViewAt(m_ItemList->m_MatNumTexts, i), ViewAt(m_MatNumTexts, i));
-    }
+    if (m_ItemList) CopyBagSlotViews(*m_ItemList, {m_MatIcons, m_FishIcons, m_MatNumTexts}, from);
 }
 
 void MainSellWindow::ShowMessages(EN_STR_KEY_UI mes) {

@@ -1,5 +1,6 @@
 #include "game/scenes/shop_windows.h"
 
+#include <optional>
 #include <string>
 
 #include "engine/engine.h"
@@ -13,17 +14,15 @@
 #include "game/menus/main_sell_window.h"
 #include "game/menus/main_shop_window.h"
 #include "game/menus/new_item_window.h"
-#include "game/scenes/indexed_click.h"
 #include "game/scenes/scene_layout.h"
 #include "game/scenes/settings_rows.h"
+#include "game/scenes/window_parts.h"
 
 namespace gb::game {
 namespace {
 
 // Over the field, under the menu and its new-item notice.
 constexpr int SHOP_CANVAS_ORDER = 9;
-
-using Labels = std::vector<std::pair<gb::Text*, EN_STR_KEY_UI>>;
 
 class ShopWindowsBuilder {
 public:
@@ -35,7 +34,7 @@ public:
           rows_(engine, layout_, &audio) {}
 
     void Build() {
-        canvas_ = &CanvasRoot(engine_, "ShopCanvas", SHOP_CANVAS_ORDER);
+        parts_.emplace(engine_, layout_, audio_, CanvasRoot(engine_, "ShopCanvas", SHOP_CANVAS_ORDER));
         gb::Object* windows = engine_.find("MenuWindows");
         gb::Object& parent = windows ? *windows : engine_.create_object("MenuWindows");
         auto& shop = engine_.create_object("MainShopWindow", &parent).add_component<MainShopWindow>();
@@ -52,50 +51,22 @@ public:
     }
 
 private:
-    gb::Text& Label(std::string_view name, gb::Object& parent) { return layout_.Label(engine_, name, &parent); }
-
-    // A label on a dark plate "NAMEPlate", for white and gold figures.
-    gb::Text& PlateLabel(const std::string& name, gb::Object& parent) {
-        return Label(name, layout_.Panel(engine_, name + "Plate", &parent).object());
+    gb::Text& Label(std::string_view name, gb::Object& parent) { return parts_->Label(name, parent); }
+    gb::Text& PlateLabel(const std::string& name, gb::Object& parent) { return parts_->PlateLabel(name, parent); }
+    void Fixed(FixedLabels& labels, std::string_view name, gb::Object& parent, EN_STR_KEY_UI key) {
+        parts_->Fixed(labels, name, parent, key);
     }
-
-    // A label whose text is a fixed key.
-    void Fixed(Labels& labels, std::string_view name, gb::Object& parent, EN_STR_KEY_UI key) {
-        labels.push_back({&Label(name, parent), key});
-    }
-
     gb::Button& Btn(std::string_view name, gb::Object& parent, gb::Component& target, const char* method) {
-        gb::Button& button = layout_.ButtonNode(engine_, name, &parent);
-        button.bind_click(audio_, "BTN_Click");
-        button.bind_click(target, method);
-        return button;
+        return parts_->Btn(name, parent, target, method);
     }
-
     gb::Button& IndexBtn(std::string_view name, gb::Object& parent, gb::Component& target, const char* method,
-                         int argument, const std::string& shown_name) {
-        gb::Button& button = layout_.ButtonNode(engine_, name, &parent);
-        button.bind_click(audio_, "BTN_Click");
-        BindIndexedClick(button, target, method, argument);
-        button.object().set_name(shown_name);
-        return button;
+                         int argument, const std::string& object_name) {
+        return parts_->IndexBtn(name, parent, target, method, argument, object_name);
     }
-
-    // A button that closes `window`, bound as "WINDOW.Close".
     gb::Button& CloseBtn(std::string_view name, gb::Object& parent, gb::WindowControl& window) {
-        gb::Button& button = layout_.ButtonNode(engine_, name, &parent);
-        button.bind_click(audio_, "BTN_Back");
-        window.add_close_button(button);
-        return button;
+        return parts_->CloseBtn(name, parent, window);
     }
-
-    // A closed full-screen window with a backdrop that keeps presses off what lies under it.
-    gb::WindowControl& Window(const char* name) {
-        gb::Object& window = layout_.Node(engine_, name, canvas_);
-        layout_.Panel(engine_, std::string(name) + "Dim", &window);
-        auto& control = window.add_component<gb::WindowControl>(name);
-        window.set_active(false);
-        return control;
-    }
+    gb::WindowControl& Window(const char* name) { return parts_->Window(name); }
 
     void BuildShopList(MainShopWindow& shop) {
         gb::WindowControl& window = Window("MainShopWindow");
@@ -106,7 +77,7 @@ private:
         for (int i = 0; i < MainShopWindow::MAX_ITEMPANEL; ++i) {
             gb::Button& button =
                 IndexBtn("ShopItem", panel, shop, "BTN_ShopSubOpen", i, "ShopItem" + std::to_string(i));
-            button.object().rect()->anchored_position = layout_.GridCell("ShopItemGrid", i);
+            parts_->PlaceInGrid(button.object(), "ShopItemGrid", i);
             MainShopWindow::ST_SHOP_UI ui;
             ui.Panel = &button.object();
             ui.PanelAlp = button.object().get_component<gb::Image>();
@@ -165,7 +136,7 @@ private:
         const int slots = ui_.m_ItemList ? static_cast<int>(ui_.m_ItemList->m_MatIcons.size()) : 0;
         for (int i = 0; i < slots; ++i) {
             gb::Button& slot = IndexBtn("SellSlot", panel, sell, "BTN_SelectMat", i, "SellSlot" + std::to_string(i));
-            slot.object().rect()->anchored_position = layout_.GridCell("SellSlotGrid", i);
+            parts_->PlaceInGrid(slot.object(), "SellSlotGrid", i);
             sell.m_MatIcons.push_back(&layout_.Panel(engine_, "SellSlotIcon", &slot.object()));
             sell.m_FishIcons.push_back(&layout_.Panel(engine_, "SellSlotFish", &slot.object()));
             sell.m_MatNumTexts.push_back(&Label("SellSlotNum", slot.object()));
@@ -219,7 +190,7 @@ private:
     GameUiController& ui_;
     AudioManager& audio_;
     SettingsRows rows_;
-    gb::Object* canvas_ = nullptr;
+    std::optional<WindowParts> parts_;
     gb::WindowControl* sell_window_ = nullptr;
 };
 
