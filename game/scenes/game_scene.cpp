@@ -23,6 +23,7 @@
 #include "game/scenes/field_hud.h"
 #include "game/scenes/island_map.h"
 #include "game/scenes/menu_windows.h"
+#include "game/scenes/craft_windows.h"
 #include "game/scenes/shop_windows.h"
 #include "game/scenes/scene_audio.h"
 #include "game/scenes/scene_layout.h"
@@ -65,6 +66,7 @@ public:
         ui.m_FloatingJoystick = joystick_;
         BuildMenuWindows(engine_, ui, hero, audio);
         BuildShopWindows(engine_, ui, audio);
+        BuildCraftWindows(engine_, ui, audio);
         ui.m_MainCamera = &main_camera;
         BuildCatchDisplay(engine_, layout_, field, ui, hero);
         BuildFishing(island, ui, hero);

@@ -1,7 +1,7 @@
 #pragma once
-// The real game scene on a save store kept in a file, with the shop and the sell window reached
-// as a shopkeeper reaches them, the bag filled as a previous session left it, and the store
-// read back from the disk after a flush.
+// The real game scene on a save store kept in a file, with the trade and workshop windows
+// reached as their townspeople reach them, the bag filled as a previous session left it, and
+// the store read back from the disk after a flush.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -34,6 +34,15 @@ public:
     void Start() { field.StartAndSettle(); }
     MainShopWindow& Shop() { return *field.Find("MenuWindows/MainShopWindow").get_component<MainShopWindow>(); }
     MainSellWindow& Sell() { return *field.Find("MenuWindows/MainSellWindow").get_component<MainSellWindow>(); }
+    template <class W>
+    W& Window(const std::string& name) {
+        return *field.Find("MenuWindows/" + name).get_component<W>();
+    }
+    // Opens a window the way its townsperson does: its named open operation.
+    void Call(const std::string& window, const char* method) {
+        field.Find("MenuWindows/" + window).components().front()->call_method(method);
+        field.engine.run_frame();
+    }
     void OpenShop(ItemPara::EN_SHOP shop) {
         Shop().PUB_Open(static_cast<int32_t>(shop));
         field.engine.run_frame();
