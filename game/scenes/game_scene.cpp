@@ -24,6 +24,7 @@
 #include "game/scenes/island_map.h"
 #include "game/scenes/menu_windows.h"
 #include "game/scenes/craft_windows.h"
+#include "game/scenes/item_box_windows.h"
 #include "game/scenes/shop_windows.h"
 #include "game/scenes/scene_audio.h"
 #include "game/scenes/scene_layout.h"
@@ -67,6 +68,7 @@ public:
         BuildMenuWindows(engine_, ui, hero, audio);
         BuildShopWindows(engine_, ui, audio);
         BuildCraftWindows(engine_, ui, audio);
+        BuildItemBoxWindows(engine_, ui, audio);
         ui.m_MainCamera = &main_camera;
         BuildCatchDisplay(engine_, layout_, field, ui, hero);
         BuildFishing(island, ui, hero);
