@@ -25,6 +25,7 @@
 #include "game/scenes/menu_windows.h"
 #include "game/scenes/craft_windows.h"
 #include "game/scenes/item_box_windows.h"
+#include "game/scenes/rest_windows.h"
 #include "game/scenes/shop_windows.h"
 #include "game/scenes/scene_audio.h"
 #include "game/scenes/scene_layout.h"
@@ -69,6 +70,7 @@ public:
         BuildShopWindows(engine_, ui, audio);
         BuildCraftWindows(engine_, ui, audio);
         BuildItemBoxWindows(engine_, ui, audio);
+        BuildRestWindow(engine_, ui, audio);
         ui.m_MainCamera = &main_camera;
         BuildCatchDisplay(engine_, layout_, field, ui, hero);
         BuildFishing(island, ui, hero);
