@@ -300,6 +300,27 @@ public:
     bool m_FlagGetFish_targetBoss = false;
     EN_BOOST m_BoostMode = EN_BOOST::NULL_;
     bool m_ItemMode = false;
+
+    // Boosts (game_ui_boost.cpp): one timed boost at a time, counted down in running game time.
+    static constexpr float PRM_ADS_TIMER = 300.0f;
+    // The countdown ends a boost at this much time left; a release sets it just below.
+    static constexpr float ADS_TIMER_END = 0.5f;
+    static constexpr float ADS_TIMER_RELEASE = 0.4f;
+    static constexpr float BOOST_TAB_IN_X = -75.0f;
+    static constexpr float BOOST_TAB_OUT_X = 200.0f;
+    static constexpr float BOOST_TAB_TIME = 0.1f;
+    // Starts boost `mode` when none runs; otherwise ends the running one at the next step.
+    void PUB_BoostMode(int32_t mode);
+    // The double-price sale for the sell window's current visit.
+    void PUB_SellGoldx2();
+    float m_AdsTimer = PRM_ADS_TIMER;
+    bool m_AdsTimerExec = false;
+    gb::Object* m_BoostTab = nullptr;
+    gb::Text* m_BoostTimeText = nullptr;
+    gb::Object* m_BoostEffect = nullptr;
+    // The power-up window: PUB_ReleaseText, PUB_TimeOutText, PUB_CloseWindows.
+    gb::Component* m_PowerUpWindow = nullptr;
+    gb::Component* m_SellWindow = nullptr;  // PUB_AdsSellOk
     // Fish landed since the scene started, and the kind of the last one.
     int32_t m_CntLanded = 0;
     EN_KIND_FISH m_LastLanded = EN_KIND_FISH::NUM;
@@ -356,6 +377,10 @@ private:
     void SwitchBars(const FieldButtonBar& from, const FieldButtonBar& to);
     // Calls a later component's named method when the link is set.
     static void CallLink(gb::Component* link, std::string_view method, std::optional<int> argument = {});
+    void Start_AdsTimer();
+    void StepAdsTimer(float dt);
+    void EndBoost();
+    void ShowAdsTimer();
 };
 
 }  // namespace gb::game

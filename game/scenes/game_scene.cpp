@@ -23,6 +23,7 @@
 #include "game/scenes/field_hud.h"
 #include "game/scenes/island_map.h"
 #include "game/scenes/menu_windows.h"
+#include "game/scenes/boost_windows.h"
 #include "game/scenes/craft_windows.h"
 #include "game/scenes/item_box_windows.h"
 #include "game/scenes/rest_windows.h"
@@ -71,6 +72,7 @@ public:
         BuildCraftWindows(engine_, ui, audio);
         BuildItemBoxWindows(engine_, ui, audio);
         BuildRestWindow(engine_, ui, audio);
+        BuildBoostWindows(engine_, ui, audio);
         ui.m_MainCamera = &main_camera;
         BuildCatchDisplay(engine_, layout_, field, ui, hero);
         BuildFishing(island, ui, hero);

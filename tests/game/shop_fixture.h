@@ -73,6 +73,13 @@ public:
         return reread.get_int(key + "_0", fallback);
     }
 
+    bool FlushedBool(const std::string& key, bool fallback) {
+        EXPECT_TRUE(store_.flush());
+        SaveStore reread(folder_ / "save.json");
+        reread.load();
+        return reread.get_bool(key + "_0", fallback);
+    }
+
     FieldFixture field;
 
 private:
