@@ -146,6 +146,18 @@ std::string fish_last(GameSession& session) {
     return std::string(game::NameOf(ui->m_LastLanded));
 }
 
+// The running timed boost by EN_BOOST name (NULL when none), and its seconds left (0 when none).
+std::string boost_mode(GameSession& session) {
+    const GameUiController* ui = field_controller(session);
+    return ui ? std::string(game::NameOf(ui->m_BoostMode)) : std::string();
+}
+
+std::string boost_left(GameSession& session) {
+    const GameUiController* ui = field_controller(session);
+    if (!ui) return {};
+    return float_text(ui->m_BoostMode == game::EN_BOOST::NULL_ ? 0.0f : ui->m_AdsTimer);
+}
+
 }  // namespace
 
 void add_field_queries(QueryRegistry& r) {
@@ -163,6 +175,8 @@ void add_field_queries(QueryRegistry& r) {
     r.add_family("fishbook.", "fishbook.KIND.count, fishbook.KIND.size",
                  "catches and record size in cm of fish KIND (an EN_KIND_FISH name, N007_MAGUROIDER)",
                  fishbook_entry, is_fishbook_query);
+    r.add("boost.mode", "the running timed boost by EN_BOOST name (GAGE, ITEM), NULL when none", boost_mode);
+    r.add("boost.left", "the seconds left of the running boost, 0 when none", boost_left);
     r.add("fish.hooked", "1 while a fish is on the reel gauge, else 0", fish_hooked);
     r.add("fish.landed", "fish landed since the game scene started", fish_landed);
     r.add("fish.last", "the kind of the last fish landed (EN_KIND_FISH name), empty before the first",

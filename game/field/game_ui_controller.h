@@ -139,6 +139,8 @@ public:
     // Blocktype 0 takes the joystick (and the clock) away and blocks every press but the answers;
     // 1 only makes the menu tabs unusable. FlagHigh has no effect.
     void PUB_SetActive_SelectMessage(bool flagActive, int32_t Blocktype, bool FlagHigh);
+    // Shows or hides the on-screen joystick; the day's clock stops while it is away.
+    void PUB_ChangeJoystick(bool flag) { ChangeJoystick(flag); }
     void PUB_Set_SelectBtn(bool flagLeft, EN_SELECTBUTTON butonkind, const std::string& strText);
     void BTN_SelectBtn(bool flagLeft);
     // Up to MAX_MULTISELECTBUTTON stacked buttons, one per value; a missing caption shows empty.

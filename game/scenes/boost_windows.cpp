@@ -12,6 +12,7 @@
 #include "game/scenes/scene_layout.h"
 #include "game/scenes/window_parts.h"
 #include "game/services/admob_manager.h"
+#include "game/services/main_review_window.h"
 #include "game/services/video_card.h"
 
 namespace gb::game {
@@ -46,6 +47,7 @@ public:
         BuildCheck(power);
         BuildTab();
         ads.m_VideoCard = &BuildVideoCard();
+        BuildReview(engine_.create_object("MainReviewWindow", &parent).add_component<MainReviewWindow>());
     }
 
 private:
@@ -94,6 +96,23 @@ private:
         gb::Object& effect = Paper("BoostTabEffect", tab);
         effect.set_active(false);
         ui_.m_BoostEffect = &effect;
+    }
+
+    // The story opens it by name; every answer closes it.
+    void BuildReview(MainReviewWindow& review) {
+        review.m_UiMng = &ui_;
+        gb::WindowControl& window = parts_.Window("MainReviewWindow");
+        review.m_Window = &window;
+        window.on_close().add_method(review, "PUB_Close");
+        gb::Object& panel = Paper("ReviewPanel", window.object());
+        parts_.Fixed(review.m_Labels, "ReviewTitle", panel, EN_STR_KEY_UI::LBL_REVEIW_TAG);
+        parts_.Fixed(review.m_Labels, "ReviewMes", panel, EN_STR_KEY_UI::LBL_REVEIW_MES);
+        parts_.Fixed(review.m_Labels, "ReviewGoodText", parts_.Btn("ReviewGoodBtn", panel, review, "BTN_ReviewOn").object(),
+                     EN_STR_KEY_UI::LBL_REVEIW_GOOD);
+        parts_.Fixed(review.m_Labels, "ReviewNormalText", parts_.CloseBtn("ReviewNormalBtn", panel, window).object(),
+                     EN_STR_KEY_UI::LBL_REVEIW_NORMAL);
+        parts_.Fixed(review.m_Labels, "ReviewBadText", parts_.CloseBtn("ReviewBadBtn", panel, window).object(),
+                     EN_STR_KEY_UI::LBL_REVEIW_BAD);
     }
 
     VideoCard& BuildVideoCard() {

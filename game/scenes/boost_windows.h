@@ -1,7 +1,8 @@
 #pragma once
 // The power-up window with its question, the boost tab with its countdown, the rewarded videos'
-// service and the desktop's video card, laid out from BOOST_LAYOUT_FILE. The card lies over
-// every window; the tab stands at the right edge, out of sight until a boost runs.
+// service and the desktop's video card, and the review prompt, laid out from BOOST_LAYOUT_FILE.
+// The card lies over every window; the tab stands at the right edge, out of sight until a boost
+// runs.
 #include <string_view>
 
 namespace gb {

@@ -51,5 +51,29 @@ TEST(EconomyScript, BuysAKnifeAndSellsAMaterialThroughTheWindows) {
     EXPECT_EQ(again.status, 0) << again.err;
 }
 
+// The gauge boost bought with the desktop's video, counted down, and released on request.
+TEST(EconomyScript, StartsAndEndsTheGaugeBoost) {
+    test::TempFolder folder;
+    test::write_file_bytes(folder / "boost.txt",
+                           "wait 4\n"
+                           "call PowerUpWindow.PUB_Open\n"
+                           "press PowerUpWindow.BTN_CheckGage\n"
+                           "press PowerUpWindow.BTN_CheckOk\n"
+                           "expect boost.mode == NULL\n"
+                           "until boost.mode == GAGE 6\n"
+                           "wait 1\n"
+                           "expect boost.left < 299.5\n"
+                           "call PowerUpWindow.PUB_Open\n"
+                           "press PowerUpWindow.BTN_CheckGage\n"
+                           "press PowerUpWindow.BTN_CheckOk\n"
+                           "wait 0.1\n"
+                           "expect boost.mode == NULL\n"
+                           "expect se.count.E39_POWER_DOWN == 1\n");
+    const auto result = test::run_cli({"--headless", "--scene", "Game", "--seed", "3", "--script",
+                                       (folder / "boost.txt").string(), "--data-dir", (folder / "data").string(),
+                                       "--content", GB_CONTENT_DIR});
+    EXPECT_EQ(result.status, 0) << result.err;
+}
+
 }  // namespace
 }  // namespace gb
