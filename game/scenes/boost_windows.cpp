@@ -18,8 +18,7 @@
 namespace gb::game {
 namespace {
 
-// The power-up window beside the trade windows; the video card over everything but the covers.
-constexpr int BOOST_CANVAS_ORDER = 9;
+// The video card lies over everything but the loading covers.
 constexpr int VIDEO_CANVAS_ORDER = 50;
 
 class BoostWindowsBuilder {
@@ -29,13 +28,11 @@ public:
           layout_(SceneLayout::Load(engine.resources(), BOOST_LAYOUT_FILE)),
           ui_(ui),
           audio_(audio),
-          parts_(engine, layout_, audio, CanvasRoot(engine, "BoostCanvas", BOOST_CANVAS_ORDER)) {}
+          parts_(engine, layout_, audio, CanvasRoot(engine, "BoostCanvas", TRADE_CANVAS_ORDER)) {}
 
     void Build() {
-        gb::Object* windows = engine_.find("MenuWindows");
-        gb::Object& parent = windows ? *windows : engine_.create_object("MenuWindows");
-        auto& power = engine_.create_object("PowerUpWindow", &parent).add_component<PowerUpWindow>();
-        auto& ads = engine_.create_object("AdmobManager", &parent).add_component<AdmobManager>();
+        auto& power = WindowComponentObject(engine_, "PowerUpWindow").add_component<PowerUpWindow>();
+        auto& ads = WindowComponentObject(engine_, "AdmobManager").add_component<AdmobManager>();
         power.m_UiMng = ads.m_UiMng = &ui_;
         power.m_AdsManager = &ads;
         ui_.m_PowerUpWindow = &power;
@@ -47,7 +44,7 @@ public:
         BuildCheck(power);
         BuildTab();
         ads.m_VideoCard = &BuildVideoCard();
-        BuildReview(engine_.create_object("MainReviewWindow", &parent).add_component<MainReviewWindow>());
+        BuildReview(WindowComponentObject(engine_, "MainReviewWindow").add_component<MainReviewWindow>());
     }
 
 private:

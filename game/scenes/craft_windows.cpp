@@ -21,9 +21,6 @@
 namespace gb::game {
 namespace {
 
-// Beside the shop's canvas: over the field, under the menu and its new-item notice.
-constexpr int CRAFT_CANVAS_ORDER = 9;
-
 class CraftWindowsBuilder {
 public:
     CraftWindowsBuilder(gb::Engine& engine, GameUiController& ui, AudioManager& audio)
@@ -31,15 +28,13 @@ public:
           layout_(SceneLayout::Load(engine.resources(), CRAFT_LAYOUT_FILE)),
           ui_(ui),
           rows_(engine, layout_, &audio),
-          parts_(engine, layout_, audio, CanvasRoot(engine, "CraftCanvas", CRAFT_CANVAS_ORDER)) {}
+          parts_(engine, layout_, audio, CanvasRoot(engine, "CraftCanvas", TRADE_CANVAS_ORDER)) {}
 
     void Build() {
-        gb::Object* windows = engine_.find("MenuWindows");
-        gb::Object& parent = windows ? *windows : engine_.create_object("MenuWindows");
         gb::Object* notice = engine_.find("MenuWindows/NewItemWindow");
-        auto& rods = engine_.create_object("RodMakeWindow", &parent).add_component<RodMakeWindow>();
-        auto& food = engine_.create_object("FoodMakeWindow", &parent).add_component<FoodMakeWindow>();
-        auto& ship = engine_.create_object("ShipMakeWindow", &parent).add_component<ShipMakeWindow>();
+        auto& rods = WindowComponentObject(engine_, "RodMakeWindow").add_component<RodMakeWindow>();
+        auto& food = WindowComponentObject(engine_, "FoodMakeWindow").add_component<FoodMakeWindow>();
+        auto& ship = WindowComponentObject(engine_, "ShipMakeWindow").add_component<ShipMakeWindow>();
         rods.m_UiMng = food.m_UiMng = ship.m_UiMng = &ui_;
         ship.m_NewItem = notice ? notice->get_component<NewItemWindow>() : nullptr;
         ui_.m_RodMakeWindow = &rods;

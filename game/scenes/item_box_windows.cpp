@@ -18,8 +18,6 @@
 namespace gb::game {
 namespace {
 
-// Beside the shop's canvas: over the field, under the menu and its new-item notice.
-constexpr int BOX_CANVAS_ORDER = 9;
 constexpr int BOX_SLOT_NUM = 30;
 
 class ItemBoxWindowsBuilder {
@@ -29,12 +27,10 @@ public:
           layout_(SceneLayout::Load(engine.resources(), ITEM_BOX_LAYOUT_FILE)),
           ui_(ui),
           rows_(engine, layout_, &audio),
-          parts_(engine, layout_, audio, CanvasRoot(engine, "ItemBoxCanvas", BOX_CANVAS_ORDER)) {}
+          parts_(engine, layout_, audio, CanvasRoot(engine, "ItemBoxCanvas", TRADE_CANVAS_ORDER)) {}
 
     void Build() {
-        gb::Object* windows = engine_.find("MenuWindows");
-        gb::Object& parent = windows ? *windows : engine_.create_object("MenuWindows");
-        auto& box = engine_.create_object("ItemBoxWindow", &parent).add_component<ItemBoxWindow>();
+        auto& box = WindowComponentObject(engine_, "ItemBoxWindow").add_component<ItemBoxWindow>();
         box.m_UiMng = &ui_;
         ui_.m_ItemBoxWindow = &box;
         if (ui_.m_ItemList) ui_.m_ItemList->m_ItemBoxWindow = &box;

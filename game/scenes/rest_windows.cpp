@@ -12,19 +12,10 @@
 #include "game/scenes/window_parts.h"
 
 namespace gb::game {
-namespace {
-
-// Beside the shop's canvas: over the field, under the menu.
-constexpr int REST_CANVAS_ORDER = 9;
-
-}  // namespace
-
 void BuildRestWindow(gb::Engine& engine, GameUiController& ui, AudioManager& audio) {
     const SceneLayout layout = SceneLayout::Load(engine.resources(), REST_LAYOUT_FILE);
-    const WindowParts parts(engine, layout, audio, CanvasRoot(engine, "RestCanvas", REST_CANVAS_ORDER));
-    gb::Object* windows = engine.find("MenuWindows");
-    gb::Object& parent = windows ? *windows : engine.create_object("MenuWindows");
-    auto& rest = engine.create_object("RestWindow", &parent).add_component<RestWindow>();
+    const WindowParts parts(engine, layout, audio, CanvasRoot(engine, "RestCanvas", TRADE_CANVAS_ORDER));
+    auto& rest = WindowComponentObject(engine, "RestWindow").add_component<RestWindow>();
     rest.m_UiMng = &ui;
     ui.m_RestWindow = &rest;
     gb::WindowControl& window = parts.Window("RestWindow");

@@ -21,9 +21,6 @@
 namespace gb::game {
 namespace {
 
-// Over the field, under the menu and its new-item notice.
-constexpr int SHOP_CANVAS_ORDER = 9;
-
 class ShopWindowsBuilder {
 public:
     ShopWindowsBuilder(gb::Engine& engine, GameUiController& ui, AudioManager& audio)
@@ -34,11 +31,9 @@ public:
           rows_(engine, layout_, &audio) {}
 
     void Build() {
-        parts_.emplace(engine_, layout_, audio_, CanvasRoot(engine_, "ShopCanvas", SHOP_CANVAS_ORDER));
-        gb::Object* windows = engine_.find("MenuWindows");
-        gb::Object& parent = windows ? *windows : engine_.create_object("MenuWindows");
-        auto& shop = engine_.create_object("MainShopWindow", &parent).add_component<MainShopWindow>();
-        auto& sell = engine_.create_object("MainSellWindow", &parent).add_component<MainSellWindow>();
+        parts_.emplace(engine_, layout_, audio_, CanvasRoot(engine_, "ShopCanvas", TRADE_CANVAS_ORDER));
+        auto& shop = WindowComponentObject(engine_, "MainShopWindow").add_component<MainShopWindow>();
+        auto& sell = WindowComponentObject(engine_, "MainSellWindow").add_component<MainSellWindow>();
         shop.m_UiMng = &ui_;
         gb::Object* notice = engine_.find("MenuWindows/NewItemWindow");
         shop.m_NewItem = notice ? notice->get_component<NewItemWindow>() : nullptr;

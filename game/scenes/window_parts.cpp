@@ -11,6 +11,11 @@
 
 namespace gb::game {
 
+gb::Object& WindowComponentObject(gb::Engine& engine, const char* name) {
+    gb::Object* windows = engine.find("MenuWindows");
+    return engine.create_object(name, windows ? windows : &engine.create_object("MenuWindows"));
+}
+
 gb::WindowControl& WindowParts::Window(const char* name) const {
     gb::Object& window = layout_.Node(engine_, name, &canvas_);
     layout_.Panel(engine_, std::string(name) + "Dim", &window);

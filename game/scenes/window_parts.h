@@ -25,6 +25,13 @@ class SceneLayout;
 
 using FixedLabels = std::vector<std::pair<gb::Text*, EN_STR_KEY_UI>>;
 
+// The canvases of the trade, workshop and rest windows: over the field, under the menu and its
+// new-item notice.
+inline constexpr int TRADE_CANVAS_ORDER = 9;
+
+// A new object for a window's component, beside the menu's under "MenuWindows".
+gb::Object& WindowComponentObject(gb::Engine& engine, const char* name);
+
 class WindowParts {
 public:
     WindowParts(gb::Engine& engine, const SceneLayout& layout, AudioManager& audio, gb::Object& canvas)
