@@ -99,22 +99,43 @@ private:
                      EN_STR_KEY_UI::BTN_BACK);
     }
 
+    // The views a recipe window of a rod or a ship is made of.
+    struct RecipeViews {
+        gb::Object* panel;
+        gb::Text* name;
+        gb::Text* mes;
+        gb::Text* gold;
+        std::vector<ST_RECIPE_LINE> lines;
+    };
+
+    // The recipe window `panel_name` inside `window`: title, name, description, price, materials,
+    // and the make and cancel buttons.
+    RecipeViews Recipe(gb::WindowControl& window, const char* panel_name, FixedLabels& labels, gb::Component& target,
+                       const char* make) {
+        gb::Object& panel = Paper("RecipePanel", window.object());
+        panel.set_name(panel_name);
+        parts_.Fixed(labels, "RecipeTitle", panel, EN_STR_KEY_UI::LBL_ROD_TITLE2);
+        RecipeViews views{&panel, &Label("RecipeName", panel), &Label("RecipeMes", panel),
+                          &parts_.PlateLabel("RecipeGold", panel), {}};
+        parts_.Fixed(labels, "RecipeMatCaption", panel, EN_STR_KEY_UI::LBL_CMN_MUST_MAT);
+        views.lines = MatLines("Recipe", panel);
+        parts_.Fixed(labels, "RecipeMakeText", parts_.Btn("RecipeMakeBtn", panel, target, make).object(),
+                     EN_STR_KEY_UI::BTN_MAKE);
+        parts_.Fixed(labels, "RecipeCloseText", parts_.CloseBtn("RecipeCloseBtn", panel, window).object(),
+                     EN_STR_KEY_UI::BTN_CANCEL);
+        return views;
+    }
+
     void BuildRodRecipe(RodMakeWindow& rods) {
         gb::WindowControl& window = parts_.Window("RodRecipeWindow");
         rods.m_MakeWind = &window;
-        gb::Object& panel = Paper("RecipePanel", window.object());
-        parts_.Fixed(rods.m_Labels, "RecipeTitle", panel, EN_STR_KEY_UI::LBL_ROD_TITLE2);
-        rods.m_RodImg = &Picture("RecipeImg", panel);
-        rods.m_RodName = &Label("RecipeName", panel);
-        rods.m_RodEffect = &Label("RecipeEffect", panel);
-        rods.m_RodMes = &Label("RecipeMes", panel);
-        rods.m_RodGold = &parts_.PlateLabel("RecipeGold", panel);
-        parts_.Fixed(rods.m_Labels, "RecipeMatCaption", panel, EN_STR_KEY_UI::LBL_CMN_MUST_MAT);
-        rods.m_MatLines = MatLines("Recipe", panel);
-        parts_.Fixed(rods.m_Labels, "RecipeMakeText", parts_.Btn("RecipeMakeBtn", panel, rods, "BTN_MakeRod").object(),
-                     EN_STR_KEY_UI::BTN_MAKE);
-        parts_.Fixed(rods.m_Labels, "RecipeCloseText", parts_.CloseBtn("RecipeCloseBtn", panel, window).object(),
-                     EN_STR_KEY_UI::BTN_CANCEL);
+        RecipeViews views = Recipe(window, "RodPanel", rods.m_Labels, rods, "BTN_MakeRod");
+        rods.m_RodImg = &Picture("RecipeImg", *views.panel);
+        rods.m_RodEffect = &Label("RecipeEffect", *views.panel);
+        rods.m_RodName = views.name;
+        rods.m_RodMes = views.mes;
+        rods.m_RodGold = views.gold;
+        rods.m_MatLines = std::move(views.lines);
         rods.m_CheckName = &Confirmation("RodCheckWindow", rods.m_CheckWind, rods.m_Labels, rods,
                                          "BTN_RodMakeCheckWindow");
     }
@@ -174,19 +195,12 @@ private:
         gb::WindowControl& window = parts_.Window("ShipMakeWindow");
         ship.m_Window = &window;
         window.on_close().add_method(ship, "PUB_Close");
-        gb::Object& panel = Paper("RecipePanel", window.object());
-        panel.set_name("ShipPanel");
-        parts_.Fixed(ship.m_Labels, "RecipeTitle", panel, EN_STR_KEY_UI::LBL_ROD_TITLE2);
-        ship.m_ShipImg = &Picture("ShipImg", panel);
-        ship.m_ShipName = &Label("RecipeName", panel);
-        ship.m_ShipMes = &Label("RecipeMes", panel);
-        ship.m_ShipGold = &parts_.PlateLabel("RecipeGold", panel);
-        parts_.Fixed(ship.m_Labels, "RecipeMatCaption", panel, EN_STR_KEY_UI::LBL_CMN_MUST_MAT);
-        ship.m_MatLines = MatLines("Recipe", panel);
-        parts_.Fixed(ship.m_Labels, "RecipeMakeText", parts_.Btn("RecipeMakeBtn", panel, ship, "BTN_MakeShip").object(),
-                     EN_STR_KEY_UI::BTN_MAKE);
-        parts_.Fixed(ship.m_Labels, "RecipeCloseText", parts_.CloseBtn("RecipeCloseBtn", panel, window).object(),
-                     EN_STR_KEY_UI::BTN_CANCEL);
+        RecipeViews views = Recipe(window, "ShipPanel", ship.m_Labels, ship, "BTN_MakeShip");
+        ship.m_ShipImg = &Picture("ShipImg", *views.panel);
+        ship.m_ShipName = views.name;
+        ship.m_ShipMes = views.mes;
+        ship.m_ShipGold = views.gold;
+        ship.m_MatLines = std::move(views.lines);
         ship.m_CheckName = &Confirmation("ShipCheckWindow", ship.m_CheckWind, ship.m_Labels, ship,
                                          "BTN_ShipMakeCheckWindow");
     }
