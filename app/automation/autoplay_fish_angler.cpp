@@ -30,7 +30,7 @@ namespace {
 constexpr std::string_view kModeButton = "GameUiController.BTN_MV_FishMode";
 constexpr std::string_view kFishingButton = "GameUiController.BTN_FS_Fishing";
 constexpr std::string_view kCompleteLook = "CharMakeWindow.BTN_Complete";
-constexpr std::string_view kStartGame = "TitleManager.PUB_GameStart";
+constexpr std::string_view kStartGame = "AdmobManager.BTN_ShowInterstitial";
 constexpr double kTitleWait = 30.0;  // the title's own waits (logo, log-in, maker) take a few seconds
 
 // Patience, in game seconds.

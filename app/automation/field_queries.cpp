@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/automation/field_lookup.h"
 #include "app/automation/query_registry.h"
@@ -14,6 +15,7 @@
 #include "game/field/game_ui_controller.h"
 #include "game/field/main_player_controller.h"
 #include "game/menus/main_dress_window.h"
+#include "game/menus/item_box_window.h"
 #include "game/menus/main_fish_list_window.h"
 #include "game/menus/main_food_list_window.h"
 #include "game/menus/main_item_list_window.h"
@@ -24,6 +26,7 @@ namespace gb::app {
 namespace {
 
 using game::GameUiController;
+using game::ItemBoxWindow;
 using game::MainFishListWindow;
 using game::MainItemListWindow;
 
@@ -52,16 +55,27 @@ bool is_bag_query(std::string_view rest) {
     return split && slot_number(split->subject);
 }
 
-// An empty slot reads NULL and 0; a slot the bag does not have, empty.
-std::string bag_slot(GameSession& session, std::string_view rest) {
+// An empty slot reads NULL and 0; a slot the storage does not have, empty.
+std::string storage_slot(const std::vector<game::ST_MAT_INFO>* slots, std::string_view rest) {
     const Field split = *split_field(rest, "type", "num");
-    const GameUiController* ui = field_controller(session);
-    const MainItemListWindow* bag = ui ? ui->m_ItemList : nullptr;
     const size_t slot = *slot_number(split.subject);
-    if (!bag || slot >= bag->m_MatInfo.size()) return {};
-    const game::ST_MAT_INFO& info = bag->m_MatInfo[slot];
+    if (!slots || slot >= slots->size()) return {};
+    const game::ST_MAT_INFO& info = (*slots)[slot];
     if (split.field == "num") return std::to_string(info.set ? info.num : 0);
     return std::string(game::NameOf(info.set ? static_cast<game::EN_MAT>(info.type) : game::EN_MAT::NULL_));
+}
+
+std::string bag_slot(GameSession& session, std::string_view rest) {
+    const GameUiController* ui = field_controller(session);
+    return storage_slot(ui && ui->m_ItemList ? &ui->m_ItemList->m_MatInfo : nullptr, rest);
+}
+
+// The field controller knows the box by its named methods only; its type name tells it apart.
+std::string box_slot(GameSession& session, std::string_view rest) {
+    const GameUiController* ui = field_controller(session);
+    const gb::Component* link = ui ? ui->m_ItemBoxWindow : nullptr;
+    const auto* box = link && link->type_name() == "ItemBoxWindow" ? static_cast<const ItemBoxWindow*>(link) : nullptr;
+    return storage_slot(box ? &box->m_BoxMatInfo : nullptr, rest);
 }
 
 std::optional<game::EN_KIND_FISH> fish_kind(std::string_view name) {
@@ -196,6 +210,18 @@ std::string fish_last(GameSession& session) {
     return std::string(game::NameOf(ui->m_LastLanded));
 }
 
+// The running timed boost by EN_BOOST name (NULL when none), and its seconds left (0 when none).
+std::string boost_mode(GameSession& session) {
+    const GameUiController* ui = field_controller(session);
+    return ui ? std::string(game::NameOf(ui->m_BoostMode)) : std::string();
+}
+
+std::string boost_left(GameSession& session) {
+    const GameUiController* ui = field_controller(session);
+    if (!ui) return {};
+    return float_text(ui->m_BoostMode == game::EN_BOOST::NULL_ ? 0.0f : ui->m_AdsTimer);
+}
+
 }  // namespace
 
 void add_field_queries(QueryRegistry& r) {
@@ -207,6 +233,9 @@ void add_field_queries(QueryRegistry& r) {
     r.add_family("bag.", "bag.N.type, bag.N.num",
                  "bag slot N (from 0): its material by EN_MAT name (NULL when empty) and its count", bag_slot,
                  is_bag_query);
+    r.add_family("box.", "box.N.type, box.N.num",
+                 "item-box slot N (from 0): its material by EN_MAT name (NULL when empty) and its count", box_slot,
+                 is_bag_query);
     r.add_family("fishbook.", "fishbook.KIND.count, fishbook.KIND.size",
                  "catches and record size in cm of fish KIND (an EN_KIND_FISH name, N007_MAGUROIDER)",
                  fishbook_entry, is_fishbook_query);
@@ -214,6 +243,8 @@ void add_field_queries(QueryRegistry& r) {
                  "how many of item NAME the hero holds: a rod, knife, bait or dress by its enumerator name "
                  "(R04_HORN: 1 or 0, bait: its units) or a material (EN_MAT name: its units in the bag)",
                  owned, is_owned_query);
+    r.add("boost.mode", "the running timed boost by EN_BOOST name (GAGE, ITEM), NULL when none", boost_mode);
+    r.add("boost.left", "the seconds left of the running boost, 0 when none", boost_left);
     r.add("fish.hooked", "1 while a fish is on the reel gauge, else 0", fish_hooked);
     r.add("fish.landed", "fish landed since the game scene started", fish_landed);
     r.add("fish.last", "the kind of the last fish landed (EN_KIND_FISH name), empty before the first",

@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <span>
 
 #include "app/automation/autoplay.h"
@@ -59,6 +60,13 @@ ScriptAction press(Words w) {
 ScriptAction tap(Words w) {
     return TapCommand{{static_cast<float>(number(w[0], "x")), static_cast<float>(number(w[1], "y"))}};
 }
+ScriptAction call(Words w) {
+    if (w.size() < 2) return CallCommand{w[0], std::nullopt};
+    const double value = number(w[1], "argument");
+    if (std::abs(value) > std::numeric_limits<int>::max() || value != std::floor(value))
+        throw BadCommand{"the argument of call " + in_quotes(w[1]) + " is not a whole number"};
+    return CallCommand{w[0], static_cast<int>(value)};
+}
 ScriptAction stick(Words w) {
     return StickCommand{{deflection(w[0]), deflection(w[1])}, seconds(w[2], "time")};
 }
@@ -109,6 +117,7 @@ constexpr size_t kAny = static_cast<size_t>(-1);
 constexpr std::array kCommands = {
     CommandForm{"wait", "S", 1, 1, wait},
     CommandForm{"press", "HANDLER [TIMEOUT]", 1, 2, press},
+    CommandForm{"call", "HANDLER [N]", 1, 2, call},
     CommandForm{"tap", "X Y", 2, 2, tap},
     CommandForm{"stick", "DX DY S", 3, 3, stick},
     CommandForm{"key", "NAME [S]", 1, 2, key},

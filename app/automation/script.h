@@ -24,6 +24,10 @@ struct PressCommand {
     std::string handler;
     double timeout;  // 0: the button must be pressable now
 };
+struct CallCommand {
+    std::string handler;
+    std::optional<int> argument;
+};
 struct TapCommand {
     Vec2 point;
 };
@@ -58,7 +62,7 @@ struct AutoplayCommand {
 };
 
 using ScriptAction =
-    std::variant<WaitCommand, PressCommand, TapCommand, StickCommand, KeyCommand, UntilCommand, ExpectCommand,
+    std::variant<WaitCommand, PressCommand, CallCommand, TapCommand, StickCommand, KeyCommand, UntilCommand, ExpectCommand,
                  SaveSetCommand, DumpCommand, ScreenshotCommand, AutoplayCommand>;
 
 struct ScriptCommand {

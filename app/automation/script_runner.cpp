@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "app/automation/autoplay.h"
+#include "app/automation/call_action.h"
 #include "app/automation/input_actions.h"
 #include "app/automation/query_registry.h"
 #include "app/automation/snapshot.h"
@@ -48,6 +49,10 @@ public:
     }
     Outcome operator()(const PressCommand& c) {
         const Failure failure = press(session_, c.handler, c.timeout);
+        return failure ? failed(*failure) : Outcome{};
+    }
+    Outcome operator()(const CallCommand& c) {
+        const Failure failure = call_handler(session_, c.handler, c.argument);
         return failure ? failed(*failure) : Outcome{};
     }
     Outcome operator()(const TapCommand& c) {

@@ -141,6 +141,8 @@ public:
     // Blocktype 0 takes the joystick (and the clock) away and blocks every press but the answers;
     // 1 only makes the menu tabs unusable. FlagHigh has no effect.
     void PUB_SetActive_SelectMessage(bool flagActive, int32_t Blocktype, bool FlagHigh);
+    // Shows or hides the on-screen joystick; the day's clock stops while it is away.
+    void PUB_ChangeJoystick(bool flag) { ChangeJoystick(flag); }
     void PUB_Set_SelectBtn(bool flagLeft, EN_SELECTBUTTON butonkind, const std::string& strText);
     void BTN_SelectBtn(bool flagLeft);
     // Up to MAX_MULTISELECTBUTTON stacked buttons, one per value; a missing caption shows empty.
@@ -303,6 +305,27 @@ public:
     bool m_FlagGetFish_targetBoss = false;
     EN_BOOST m_BoostMode = EN_BOOST::NULL_;
     bool m_ItemMode = false;
+
+    // Boosts (game_ui_boost.cpp): one timed boost at a time, counted down in running game time.
+    static constexpr float PRM_ADS_TIMER = 300.0f;
+    // The countdown ends a boost at this much time left; a release sets it just below.
+    static constexpr float ADS_TIMER_END = 0.5f;
+    static constexpr float ADS_TIMER_RELEASE = 0.4f;
+    static constexpr float BOOST_TAB_IN_X = -75.0f;
+    static constexpr float BOOST_TAB_OUT_X = 200.0f;
+    static constexpr float BOOST_TAB_TIME = 0.1f;
+    // Starts boost `mode` when none runs; otherwise ends the running one at the next step.
+    void PUB_BoostMode(int32_t mode);
+    // The double-price sale for the sell window's current visit.
+    void PUB_SellGoldx2();
+    float m_AdsTimer = PRM_ADS_TIMER;
+    bool m_AdsTimerExec = false;
+    gb::Object* m_BoostTab = nullptr;
+    gb::Text* m_BoostTimeText = nullptr;
+    gb::Object* m_BoostEffect = nullptr;
+    // The power-up window: PUB_ReleaseText, PUB_TimeOutText, PUB_CloseWindows.
+    gb::Component* m_PowerUpWindow = nullptr;
+    gb::Component* m_SellWindow = nullptr;  // PUB_AdsSellOk
     // Fish landed since the scene started, and the kind of the last one.
     int32_t m_CntLanded = 0;
     EN_KIND_FISH m_LastLanded = EN_KIND_FISH::NUM;
@@ -359,6 +382,10 @@ private:
     void SwitchBars(const FieldButtonBar& from, const FieldButtonBar& to);
     // Calls a later component's named method when the link is set.
     static void CallLink(gb::Component* link, std::string_view method, std::optional<int> argument = {});
+    void Start_AdsTimer();
+    void StepAdsTimer(float dt);
+    void EndBoost();
+    void ShowAdsTimer();
 };
 
 }  // namespace gb::game

@@ -78,9 +78,9 @@ void GameUiController::PUB_ShipUpdate(int32_t idx) {
     m_ShipGetKey = idx;
     Common::Set_SlotInt(Common::KEY_IMPORTANT_GETSHIP, idx);
     if (idx == 1) m_ShipBtn.SetCaption(Localize::Get(EN_STR_KEY_UI::BTN_SHIP_ON));
-    // The ship crafting window gets the index too, once in the scene.
     if (m_ItemList) m_ItemList->PUB_SetShipKey(idx);
     if (m_Player) m_Player->PUB_SetShipKey(idx);
+    CallLink(m_ShipMakeWindow, "PUB_SetShipKey", idx);
 }
 
 }  // namespace gb::game

@@ -29,6 +29,11 @@
 #include "game/scenes/island_map.h"
 #include "game/scenes/map_window_scene.h"
 #include "game/scenes/menu_windows.h"
+#include "game/scenes/boost_windows.h"
+#include "game/scenes/craft_windows.h"
+#include "game/scenes/item_box_windows.h"
+#include "game/scenes/rest_windows.h"
+#include "game/scenes/shop_windows.h"
 #include "game/scenes/scene_audio.h"
 #include "game/scenes/scene_layout.h"
 #include "game/scenes/scene_store_binding.h"
@@ -81,6 +86,11 @@ public:
         ui.m_Player = &hero;
         ui.m_FloatingJoystick = joystick_;
         BuildMenuWindows(engine_, ui, hero, audio);
+        BuildShopWindows(engine_, ui, audio);
+        BuildCraftWindows(engine_, ui, audio);
+        BuildItemBoxWindows(engine_, ui, audio);
+        BuildRestWindow(engine_, ui, audio);
+        BuildBoostWindows(engine_, ui, audio);
         ui.m_MainCamera = &main_camera;
         BuildCatchDisplay(engine_, layout_, field, ui, hero);
         BuildFishing(island, ui, hero);

@@ -24,6 +24,7 @@
 #include "game/scenes/scene_store_binding.h"
 #include "game/scenes/settings_rows.h"
 #include "game/title/image_quality.h"
+#include "game/services/admob_manager.h"
 #include "game/title/char_make_window.h"
 #include "game/title/contact_links.h"
 #include "game/title/load_window.h"
@@ -128,8 +129,10 @@ private:
         title_->m_Title = {&layout_.Panel(engine_, "Logo_JP", screen).object(),
                            &layout_.Panel(engine_, "Logo_EN", screen).object()};
 
-        // The start control goes through the ads component once it exists; until then it starts at once.
-        gb::Button& start = Btn("TapToStartBtn", screen, *title_, "PUB_GameStart");
+        // The start control passes the ads component, which notes the first start, then starts.
+        auto& ads = title_->object().add_component<AdmobManager>();
+        ads.m_TitleManager = title_;
+        gb::Button& start = Btn("TapToStartBtn", screen, ads, "BTN_ShowInterstitial");
         start.object().add_component<gb::KeyShortcut>(gb::Key::Space);
         start.object().add_component<gb::KeyShortcut>(gb::Key::Enter);
         title_->m_TapToStartText = &Label("TapToStartText", start.object());

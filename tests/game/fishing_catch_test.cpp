@@ -111,6 +111,7 @@ TEST(FishingCatch, TheKnifeDecidesTheMaterialLine) {
 TEST(FishingCatch, TheShellKnifeCutsOnlyRankCFromTheMaguroiderAndShowsEachCut) {
     test::FishingFixture f;
     GameUiController& ui = f.Ready();
+    ui.m_ItemMode = false;  // the material boost, on in a new game, switched off
     ui.PUB_SetNife(static_cast<int>(EN_NIFE::N02_SHELL));
     f.engine.random().script_ints({2, 1, 0});  // two materials: the second and the first
     ShowResult(f, EN_KIND_FISH::N007_MAGUROIDER);
@@ -159,6 +160,7 @@ TEST(FishingCatch, DoubleGainStoresEachMaterialTwiceAndShowsItsMarker) {
 TEST(FishingCatch, TheGoldenFrogIsKeptAsAnImportantItemAndItsAreaRecorded) {
     test::FishingFixture f;
     GameUiController& ui = f.Ready();
+    ui.m_ItemMode = false;  // the material boost, on in a new game, switched off
     ui.PUB_SetNife(static_cast<int>(EN_NIFE::N01_NORMAL));
     ui.PUB_SetNowAreaIdx(2);
     ShowResult(f, EN_KIND_FISH::N027_OUGONGAERU);

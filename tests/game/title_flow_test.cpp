@@ -144,7 +144,7 @@ TEST(TitleFlow, ALoginFailureShowsTheErrorWindowAndRetriesCountUntilTheReloadBut
     title.backend->answer_login(Answer<LoginResult>::failure("offline"));
     title.engine.run_frame();
     title.Press("NetErrorWindow.Close");
-    EXPECT_TRUE(title.Reachable("TitleManager.PUB_GameStart"));
+    EXPECT_TRUE(title.Reachable("AdmobManager.BTN_ShowInterstitial"));
     EXPECT_TRUE(title.Reachable("TitleManager.BTN_Reload"));
 }
 
@@ -206,7 +206,7 @@ TEST(TitleFlow, TheConnectingWindowClosesItselfWhenTheBackendStaysSilent) {
     title.StartAndSettle();
     EXPECT_TRUE(title.WindowOpen("LoadWindow"));
     // Connecting blocks nothing.
-    EXPECT_TRUE(title.Reachable("TitleManager.PUB_GameStart"));
+    EXPECT_TRUE(title.Reachable("AdmobManager.BTN_ShowInterstitial"));
     title.engine.run_seconds(11.7);
     EXPECT_TRUE(title.WindowOpen("LoadWindow"));
     title.engine.run_seconds(0.2);
@@ -219,14 +219,16 @@ TEST(TitleFlow, TapToStartFadesToWhiteCoversAndLoadsTheGameScene) {
     title.analytics->answer_ready(true);
     title.engine.run_frame();
     // The loading cover hides the title at first, then fades away.
-    EXPECT_FALSE(title.Reachable("TitleManager.PUB_GameStart"));
+    EXPECT_FALSE(title.Reachable("AdmobManager.BTN_ShowInterstitial"));
     title.engine.run_seconds(3.1);
     EXPECT_FALSE(title.Visible("LoadImg"));
     title.Press("CharMakeWindow.BTN_Complete");  // the first start's character maker is up
 
     title.engine.run_seconds(1.0);
     title.sounds.clips.clear();
-    title.Press("TitleManager.PUB_GameStart");
+    EXPECT_TRUE(title.Save().get_bool("KeyFirstAds", true));
+    title.Press("AdmobManager.BTN_ShowInterstitial");
+    EXPECT_FALSE(title.Save().get_bool("KeyFirstAds", true)) << "the first start is noted";
     EXPECT_EQ(title.sounds.clips, (std::vector<std::string>{"E01_CLICK", "E08_FISH_MODE"}));
     EXPECT_TRUE(title.Visible("FadeImg"));
 

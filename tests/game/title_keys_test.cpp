@@ -39,7 +39,7 @@ TEST(TitleKeys, EscapeOnAPanelGoesBackToTheListAndOnlyTheNextOneClosesTheWindow)
 
         title.Escape();
         EXPECT_FALSE(title.WindowOpen("TitleConfigWindow"));
-        EXPECT_TRUE(title.Reachable("TitleManager.PUB_GameStart"));
+        EXPECT_TRUE(title.Reachable("AdmobManager.BTN_ShowInterstitial"));
     }
 }
 

@@ -22,7 +22,7 @@ TEST(TitleScene, TheShippedDataPlacesEveryElementAndEveryTitleButtonCanBePressed
     for (const std::string& line : log.lines()) {
         EXPECT_EQ(line.find(".json"), std::string::npos) << line;
     }
-    for (const char* handler : {"TitleManager.PUB_GameStart", "CharMakeWindow.Open", "TitleConfigWindow.Open",
+    for (const char* handler : {"AdmobManager.BTN_ShowInterstitial", "CharMakeWindow.Open", "TitleConfigWindow.Open",
                                 "TitleConfigWindow.BTN_CNT_Mail"}) {
         EXPECT_TRUE(title.Reachable(handler)) << handler;
     }
@@ -52,7 +52,7 @@ TEST(TitleScene, AMissingOrDamagedLayoutIsReportedAndTheSceneStillWorks) {
         EXPECT_NE(log.all().find("scenes/title.json"), std::string::npos) << log.all();
         EXPECT_EQ(title.Save().get_int("KeyLANG", -1), 1);
         // Unplaced elements stack at the centre, but they are all there and wired.
-        EXPECT_EQ(title.engine.ui().press_candidates("TitleManager.PUB_GameStart").size(), 1u);
+        EXPECT_EQ(title.engine.ui().press_candidates("AdmobManager.BTN_ShowInterstitial").size(), 1u);
         title.Title().PUB_GameStart();
         title.engine.run_seconds(2.5);
         EXPECT_EQ(title.engine.scene_name(), "Game");
