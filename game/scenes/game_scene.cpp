@@ -28,6 +28,7 @@
 #include "game/scenes/scene_audio.h"
 #include "game/scenes/scene_layout.h"
 #include "game/scenes/scene_store_binding.h"
+#include "game/scenes/townspeople_scene.h"
 #include "game/scenes/stage_name_banner.h"
 #include "game/scenes/story_scene.h"
 #include "game/story/story_manager.h"
@@ -87,6 +88,7 @@ public:
         ui.m_DayNightManager = &clock;
         StoryManager& story = BuildStory(engine_, {ui, hero, virtual_camera_, island});
         story.m_IslandBanner = &banner;
+        if (island) PlaceTownspeople(engine_, *island, ui, story.m_MessageManager);
     }
 
 private:
