@@ -9,6 +9,7 @@
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/particle_emitter.h"
+#include "engine/render/sorting_group.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/field/hero_pose_rig.h"
 #include "game/field/hero_rod_sprite.h"
@@ -21,6 +22,7 @@ namespace {
 
 constexpr float PX = HeroPoseRig::ART_PIXEL;
 constexpr const char* HERO_LAYER = "Character";
+constexpr int HERO_SORT_ORDER = 30;
 constexpr float ART_SCALE = 1.0f / MainPlayerController::CHARA_SCALE;
 constexpr float FEET_RADIUS = 0.2f;  // local units; twice that in the world
 constexpr gb::Vec2 FEET_OFFSET{0.0f, -0.4f};
@@ -58,6 +60,8 @@ public:
         // The hero's scale of 2 is the facing convention; the art itself stays at 16 pixels a unit.
         gb::Object& walk = engine_.create_object("WalkBody", &hero);
         walk.set_local_scale({ART_SCALE, ART_SCALE, 1.0f});
+        // Sorts as one picture between a townsperson above it on screen (29) and one below (31).
+        walk.add_component<gb::SortingGroup>(HERO_SORT_ORDER).set_sorting_layer(HERO_LAYER);
         player_->m_WalkBody = &walk;
         BuildBody(walk);
         BuildRod(walk);

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "engine/render/sorting_group.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/world/map_object_properties.h"
 #include "game/foundation/localize.h"
@@ -100,6 +101,19 @@ TEST_F(TownspeopleTest, AVillagerOffersTalkNearbyAndSaysOneOfItsLines) {
     EXPECT_FALSE(person->m_Talk);
     EXPECT_EQ(ui->m_CheckMode, EN_CHECK::NULL_);
     EXPECT_EQ(person->m_Face->sprite(), person->m_FaceSoce[EN_FACE_MODE::NORMAL]);
+}
+
+// A person higher on the screen than the hero draws behind him, one lower in front.
+TEST_F(TownspeopleTest, APersonSortsBehindOrInFrontOfTheHeroByHeight) {
+    Object& gen = Find("Pepole_OldGen");
+    const auto order = [&] { return gen.get_component<SortingGroup>()->sorting_order(); };
+    const Vec3 at = gen.position();
+    hero->set_position({at.x + 5.0f, at.y - 1.0f, at.z});
+    engine.run_seconds(0.1);
+    EXPECT_EQ(order(), PepoleController::SORT_BEHIND);
+    hero->set_position({at.x + 5.0f, at.y + 1.0f, at.z});
+    engine.run_seconds(0.1);
+    EXPECT_EQ(order(), PepoleController::SORT_FRONT);
 }
 
 struct TradeCase {
