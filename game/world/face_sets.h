@@ -14,8 +14,8 @@ enum class EN_FACE_MODE : int32_t { NORMAL = 0, LAFU = 1, HEEL = 2, TOOTH_LAFU =
 template <>
 struct EnumNames<EN_FACE_MODE> {
     static constexpr EnumName<EN_FACE_MODE> names[] = {
-        {EN_FACE_MODE::NORMAL, "NORMAL"},         {EN_FACE_MODE::LAFU, "LAFU"},
-        {EN_FACE_MODE::HEEL, "HEEL"},             {EN_FACE_MODE::TOOTH_LAFU, "TOOTH_LAFU"},
+        {EN_FACE_MODE::NORMAL, "NORMAL"},   {EN_FACE_MODE::LAFU, "LAFU"},
+        {EN_FACE_MODE::HEEL, "HEEL"},       {EN_FACE_MODE::TOOTH_LAFU, "TOOTH_LAFU"},
         {EN_FACE_MODE::SUPRISE, "SUPRISE"},
     };
 };

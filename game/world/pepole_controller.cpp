@@ -92,7 +92,8 @@ void PepoleController::Start() {
 void PepoleController::FixedUpdate() {
     if (m_PlayerPos == nullptr) return;
     if (m_SortMode && m_Sort)
-        m_Sort->set_sorting_order(object().position().y > m_PlayerPos->position().y ? SORT_BEHIND : SORT_FRONT);
+        m_Sort->set_sorting_order(object().position().y > m_PlayerPos->position().y ? SORT_BEHIND
+                                                                                    : SORT_FRONT);
     if (m_Talk && !m_BlockMessage && !m_BlockDirectChange) TurnToHero();
 }
 
@@ -145,7 +146,8 @@ void PepoleController::NameOff() {
 
 void PepoleController::PUB_Talk() {
     if (m_pep.empty()) return;  // the builder refuses such a person; a story may still clear it
-    const ST_PEPOLE& line = m_pep[static_cast<size_t>(engine().random().range_int(0, static_cast<int>(m_pep.size())))];
+    const ST_PEPOLE& line =
+        m_pep[static_cast<size_t>(engine().random().range_int(0, static_cast<int>(m_pep.size())))];
     if (!m_BlockDirectChange) TurnToHero();
     NameOff();
     if (m_SpecialMes) {
@@ -212,7 +214,8 @@ void PepoleController::TradeLine() {
     Say(KeyName(EN_STR_KEY_MES_SPECIAL::SPECIALPP_SHOP), object());
 }
 
-void PepoleController::CallWindow(gb::Component* window, std::string_view method, std::optional<int> argument) {
+void PepoleController::CallWindow(gb::Component* window, std::string_view method,
+                                  std::optional<int> argument) {
     if (window) window->call_method(method, argument);
 }
 
@@ -245,31 +248,36 @@ void PepoleController::PUB_INN() {
 void PepoleController::PUB_ShipShop() {
     NameOff();
     CallWindow(m_StorySen, "PUB_EventExec");
-    if (m_GameUiController) OfferWorkshop(m_GameUiController->m_ShipMakeWindow, EN_SELECTBUTTON::SHOP_SHIPMAKE,
-                                          EN_SELECTBUTTON_TEXT::SELECTBUTTON_SHIPMAKE);
+    if (m_GameUiController)
+        OfferWorkshop(m_GameUiController->m_ShipMakeWindow, EN_SELECTBUTTON::SHOP_SHIPMAKE,
+                      EN_SELECTBUTTON_TEXT::SELECTBUTTON_SHIPMAKE);
 }
 
 void PepoleController::PUB_RodShop() {
     NameOff();
-    if (m_GameUiController) OfferWorkshop(m_GameUiController->m_RodMakeWindow, EN_SELECTBUTTON::SHOP_RODMAKE,
-                                          EN_SELECTBUTTON_TEXT::SELECTBUTTON_RODMAKE);
+    if (m_GameUiController)
+        OfferWorkshop(m_GameUiController->m_RodMakeWindow, EN_SELECTBUTTON::SHOP_RODMAKE,
+                      EN_SELECTBUTTON_TEXT::SELECTBUTTON_RODMAKE);
 }
 
 void PepoleController::PUB_FoodShop() {
     NameOff();
-    if (m_GameUiController) OfferWorkshop(m_GameUiController->m_FoodMakeWindow, EN_SELECTBUTTON::SHOP_FOODMAKE,
-                                          EN_SELECTBUTTON_TEXT::SELECTBUTTON_FOODMAKE);
+    if (m_GameUiController)
+        OfferWorkshop(m_GameUiController->m_FoodMakeWindow, EN_SELECTBUTTON::SHOP_FOODMAKE,
+                      EN_SELECTBUTTON_TEXT::SELECTBUTTON_FOODMAKE);
 }
 
 void PepoleController::PUB_ItemBoxShop() {
     NameOff();
-    if (m_GameUiController) OfferWorkshop(m_GameUiController->m_ItemBoxWindow, EN_SELECTBUTTON::SHOP_ITEMBOX,
-                                          EN_SELECTBUTTON_TEXT::SELECTBUTTON_ITEMBOX);
+    if (m_GameUiController)
+        OfferWorkshop(m_GameUiController->m_ItemBoxWindow, EN_SELECTBUTTON::SHOP_ITEMBOX,
+                      EN_SELECTBUTTON_TEXT::SELECTBUTTON_ITEMBOX);
 }
 
 // The workshops and the item box ask before their window opens: the answer opens it through
 // the field's answer buttons, and nothing is offered while the window is missing.
-void PepoleController::OfferWorkshop(gb::Component* window, EN_SELECTBUTTON open, EN_SELECTBUTTON_TEXT caption) {
+void PepoleController::OfferWorkshop(gb::Component* window, EN_SELECTBUTTON open,
+                                     EN_SELECTBUTTON_TEXT caption) {
     if (window == nullptr) return;
     TradeLine();
     m_GameUiController->PUB_Set_SelectBtn(true, open, ButtonText(caption));
@@ -292,7 +300,8 @@ void PepoleController::PUB_FlogCollector() {
     TradeLine();
     using S = EN_SELECTBUTTON;
     using T = EN_SELECTBUTTON_TEXT;
-    const std::array<S, MULTI_BUTTONS> kinds{S::FLOG_GIVE, S::FLOG_NEXTINFO, S::FLOG_INFO, S::NONE_EVENT_CLEAR};
+    const std::array<S, MULTI_BUTTONS> kinds{S::FLOG_GIVE, S::FLOG_NEXTINFO, S::FLOG_INFO,
+                                             S::NONE_EVENT_CLEAR};
     const std::array<std::string, MULTI_BUTTONS> texts{
         ButtonText(T::SELECTBUTTON_FLOG_GIVE), ButtonText(T::SELECTBUTTON_FLOG_NEXTINFO),
         ButtonText(T::SELECTBUTTON_FLOG_INFO), ButtonText(T::SELECTBUTTON_NOPAY)};

@@ -5,8 +5,8 @@
 // the hero can take it along as a follower.
 #include <array>
 #include <optional>
-#include <string_view>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -115,7 +115,8 @@ public:
     bool m_FlagSelectMes = false;
     std::array<EN_SELECTBUTTON_TEXT, 2> m_SelectButtonText{EN_SELECTBUTTON_TEXT::SELECTBUTTON_YES,
                                                            EN_SELECTBUTTON_TEXT::SELECTBUTTON_NO};
-    std::array<EN_SELECTBUTTON, 2> m_EN_SELECTBUTTON{EN_SELECTBUTTON::NONE_EVENT, EN_SELECTBUTTON::NONE_EVENT};
+    std::array<EN_SELECTBUTTON, 2> m_EN_SELECTBUTTON{EN_SELECTBUTTON::NONE_EVENT,
+                                                     EN_SELECTBUTTON::NONE_EVENT};
     int32_t m_SpecialMes_Multi = NONE_SPECIALMES_MULTI;
     std::array<EN_SELECTBUTTON_TEXT, MULTI_BUTTONS> m_SelectButtonText_Multi{};
     std::array<EN_SELECTBUTTON, MULTI_BUTTONS> m_EN_SELECTBUTTON_Multi{};

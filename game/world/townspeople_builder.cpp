@@ -16,7 +16,7 @@ namespace {
 
 constexpr const char* CHARACTER_LAYER = "Character";
 constexpr float ART_SCALE = 1.0f / PepoleController::TURN_SCALE;  // art stays at 16 pixels a unit
-constexpr float REACH_RADIUS = 1.2f;  // in the person's own units, so 2.4 world units
+constexpr float REACH_RADIUS = 1.2f;                // in the person's own units, so 2.4 world units
 constexpr gb::Vec3 NECK{0.0f, 9.0f / 16.0f, 0.0f};  // the feet stand on the origin
 constexpr gb::Vec3 BUBBLE{0.0f, 1.7f, 0.0f};
 
@@ -55,7 +55,8 @@ private:
             return;
         }
         const int face_type = p.int_or("face_type", 0);
-        if (face_type < 0 || face_type >= FACE_TYPE_COUNT) Problem(spot, "face_type out of 0..16; set 0 is worn");
+        if (face_type < 0 || face_type >= FACE_TYPE_COUNT)
+            Problem(spot, "face_type out of 0..16; set 0 is worn");
 
         auto& person = Body(spot, face_type);
         person.m_Type = *kind;

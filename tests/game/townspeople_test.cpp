@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/render/sorting_group.h"
+#include "engine/render/sprite_library.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/world/map_object_properties.h"
 #include "game/foundation/localize.h"
@@ -93,7 +96,8 @@ TEST_F(TownspeopleTest, AVillagerOffersTalkNearbyAndSaysOneOfItsLines) {
     EXPECT_TRUE(person->m_Talk);
     // The portrait is the face of the line said.
     const std::string face = person->m_Face->sprite();
-    EXPECT_TRUE(face == person->m_FaceSoce[EN_FACE_MODE::LAFU] || face == person->m_FaceSoce[EN_FACE_MODE::NORMAL])
+    EXPECT_TRUE(face == person->m_FaceSoce[EN_FACE_MODE::LAFU] ||
+                face == person->m_FaceSoce[EN_FACE_MODE::NORMAL])
         << face;
 
     StandBeside(gen, 8.0f);
@@ -184,6 +188,38 @@ TEST_F(TownspeopleTest, LeavingDuringAChoiceHidesItAndReleasesTheButton) {
     EXPECT_FALSE(message->m_NameOn);
     EXPECT_EQ(ui->m_CheckMode, EN_CHECK::NULL_);
     EXPECT_EQ(window.opened, 0);
+}
+
+// Every person on the island has its name and lines in both languages, and wears a face set
+// and a body that the sprite sources draw.
+TEST_F(TownspeopleTest, TheIslandsPeopleHaveTheirTextsAndPictures) {
+    SpriteLibrary library;
+    library.load_folder(std::filesystem::path(GB_CONTENT_DIR) / "sprites");
+    std::vector<PepoleController*> people;
+    for (const auto& root : engine.roots())
+        root->get_components_in_children(people);
+    ASSERT_GE(people.size(), 4u);
+    for (const int language : {1, 0}) {  // ending on the language the scene started in
+        Localize::SetLocalizeKey(language);
+        for (const PepoleController* person : people) {
+            SCOPED_TRACE(person->object().name());
+            const std::string name = Localize::Get(person->m_PName);
+            EXPECT_FALSE(name.empty() || name == person->m_PName);
+            for (const ST_PEPOLE& line : person->m_pep) {
+                const std::string text = Localize::GetMes(line.key);
+                EXPECT_FALSE(text.empty() || text == line.key) << line.key;
+            }
+        }
+    }
+    for (const PepoleController* person : people) {
+        for (const std::string& face : person->m_FaceSoce.m_Face)
+            EXPECT_NE(library.sprite(face), nullptr) << face;
+        for (const gb::Object* part :
+             {person->object().find_descendant("Body"), person->object().find_descendant("Fukidasi")}) {
+            ASSERT_NE(part, nullptr);
+            EXPECT_NE(library.sprite(part->get_component<SpriteRenderer>()->sprite()), nullptr);
+        }
+    }
 }
 
 using Buttons = std::array<EN_SELECTBUTTON, PepoleController::MULTI_BUTTONS>;
