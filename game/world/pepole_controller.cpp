@@ -184,10 +184,12 @@ void PepoleController::MultiChoice() {
         return;
     }
     if (m_SpecialMes_Multi != CAPTAIN_SPECIALMES_MULTI || !m_GameUiController) return;
+    // Buttons left from another island would name a quay the voyage has no entry for.
+    if (!FillDestinations(m_GameUiController->PUB_GetKEY_STORY_OLDMAP(), m_EN_SELECTBUTTON_Multi,
+                          m_SelectButtonText_Multi))
+        return;
     ShowFace(m_pep[0].FaceMode);
     Say(m_pep_SPECIALMES_MULTI, object());
-    FillDestinations(m_GameUiController->PUB_GetKEY_STORY_OLDMAP(), m_EN_SELECTBUTTON_Multi,
-                     m_SelectButtonText_Multi);
     std::array<std::string, MULTI_BUTTONS> texts;
     for (size_t i = 0; i < texts.size(); ++i)
         texts[i] = ButtonText(m_SelectButtonText_Multi[i]);
@@ -195,7 +197,7 @@ void PepoleController::MultiChoice() {
     m_GameUiController->PUB_SetActive_SelectMessage(true, 0, false);
 }
 
-void PepoleController::FillDestinations(EN_ISLANDNUM last, std::array<EN_SELECTBUTTON, MULTI_BUTTONS>& kinds,
+bool PepoleController::FillDestinations(EN_ISLANDNUM last, std::array<EN_SELECTBUTTON, MULTI_BUTTONS>& kinds,
                                         std::array<EN_SELECTBUTTON_TEXT, MULTI_BUTTONS>& texts) {
     for (const Destinations& row : DESTINATIONS) {
         if (row.last != last) continue;
@@ -205,8 +207,9 @@ void PepoleController::FillDestinations(EN_ISLANDNUM last, std::array<EN_SELECTB
         }
         kinds[3] = EN_SELECTBUTTON::NONE_EVENT_CLEAR;
         texts[3] = EN_SELECTBUTTON_TEXT::SELECTBUTTON_NOPAY;
-        return;
+        return true;
     }
+    return false;
 }
 
 void PepoleController::TradeLine() {

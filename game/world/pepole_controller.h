@@ -83,9 +83,9 @@ public:
     void PUB_PetMove(gb::Vec3 PosPlayer, bool m_FlipX) override;
     gb::Object& PetObject() override { return object(); }
 
-    // The captain's four destination buttons for the island last entered. An island outside
-    // the table leaves `kinds` and `texts` as they are.
-    static void FillDestinations(EN_ISLANDNUM last, std::array<EN_SELECTBUTTON, MULTI_BUTTONS>& kinds,
+    // The captain's four destination buttons for the island last entered; false, leaving `kinds`
+    // and `texts` as they are, for an island he does not sail from (an area above 4, or none).
+    static bool FillDestinations(EN_ISLANDNUM last, std::array<EN_SELECTBUTTON, MULTI_BUTTONS>& kinds,
                                  std::array<EN_SELECTBUTTON_TEXT, MULTI_BUTTONS>& texts);
 
     EN_CHECK m_Type = EN_CHECK::TALK;

@@ -222,6 +222,45 @@ TEST_F(TownspeopleTest, TheIslandsPeopleHaveTheirTextsAndPictures) {
     }
 }
 
+// The captain offers the other islands by name, and a press pays the fare; at an island he
+// does not sail from he offers nothing, not the buttons left from the last offer.
+TEST_F(TownspeopleTest, TheCaptainOffersTheOtherIslandsAndNothingFromAnArea) {
+    PepoleController& captain = Stall("TALK");
+    captain.m_SpecialMes = true;
+    captain.m_FlagSelectMes = true;
+    captain.m_SpecialMes_Multi = PepoleController::CAPTAIN_SPECIALMES_MULTI;
+    captain.m_pep_SPECIALMES_MULTI = std::string(KeyName(EN_STR_KEY_MES::SPECIALPP_CAPTEN_SHIPMOVE));
+    const auto captions = [&] {
+        std::vector<std::string> shown;
+        for (const FieldBarButton& button : ui->m_MultiSelectBtns) {
+            if (button.Root()->active_in_hierarchy()) shown.push_back(button.m_Name->text());
+        }
+        return shown;
+    };
+    const auto ask = [&](EN_ISLANDNUM last) {
+        ui->m_KEY_STORY_OLDMAP = last;
+        StandBeside(captain.object(), 1.0f);
+        Press("GameUiController.BTN_Check");
+        engine.run_seconds(0.3);
+    };
+    using T = EN_SELECTBUTTON_TEXT;
+    ask(EN_ISLANDNUM::THE_PADOC);
+    ASSERT_TRUE(ui->m_SelectMessage->active_in_hierarchy());
+    EXPECT_EQ(captions(),
+              (std::vector<std::string>{Localize::Get(T::FIRSTISLAND), Localize::Get(T::Cossack),
+                                        Localize::Get(T::DADAN), Localize::Get(T::SELECTBUTTON_NOPAY)}));
+    ui->PUB_UPDGold(GameUiController::SHIPMOVE_GOLD);  // at least the fare
+    const int gold = ui->m_Gold;
+    Press("GameUiController.BTN_SelectBtn_Multi(2)");
+    engine.run_frame();
+    EXPECT_EQ(ui->m_Gold, gold - GameUiController::SHIPMOVE_GOLD);
+
+    StandBeside(captain.object(), 10.0f);
+    ask(EN_ISLANDNUM::AREA_H_HOUSE);
+    EXPECT_FALSE(ui->m_SelectMessage->active_in_hierarchy());
+    EXPECT_EQ(captain.m_EN_SELECTBUTTON_Multi[2], EN_SELECTBUTTON::DADAN);  // kept, never shown
+}
+
 using Buttons = std::array<EN_SELECTBUTTON, PepoleController::MULTI_BUTTONS>;
 using Texts = std::array<EN_SELECTBUTTON_TEXT, PepoleController::MULTI_BUTTONS>;
 
@@ -233,7 +272,7 @@ TEST(CaptainDestinations, OfferTheOtherIslandsAndMiturinAsDadan) {
         SCOPED_TRACE(static_cast<int>(last));
         Buttons kinds{};
         Texts texts{};
-        PepoleController::FillDestinations(last, kinds, texts);
+        ASSERT_TRUE(PepoleController::FillDestinations(last, kinds, texts));
         const I quay = last == I::MITURIN ? I::DADAN : last;
         for (size_t i = 0; i < 3; ++i) {
             EXPECT_NE(NameOf(kinds[i]), NameOf(quay));
@@ -264,7 +303,7 @@ TEST(CaptainDestinations, AnIslandOutsideTheTableLeavesTheButtons) {
                     EN_SELECTBUTTON_TEXT::SELECTBUTTON_BUY, EN_SELECTBUTTON_TEXT::SELECTBUTTON_SELL};
         const Buttons kinds_before = kinds;
         const Texts texts_before = texts;
-        PepoleController::FillDestinations(static_cast<EN_ISLANDNUM>(last), kinds, texts);
+        EXPECT_FALSE(PepoleController::FillDestinations(static_cast<EN_ISLANDNUM>(last), kinds, texts));
         EXPECT_EQ(kinds, kinds_before) << last;
         EXPECT_EQ(texts, texts_before) << last;
     }
