@@ -11,6 +11,7 @@
 #include "engine/render/particle_emitter.h"
 #include "engine/render/sorting_group.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/field/character_part.h"
 #include "game/field/hero_pose_rig.h"
 #include "game/field/hero_rod_sprite.h"
 #include "game/field/main_player_controller.h"
@@ -21,7 +22,7 @@ namespace gb::game {
 namespace {
 
 constexpr float PX = HeroPoseRig::ART_PIXEL;
-constexpr const char* HERO_LAYER = "Character";
+constexpr const char* HERO_LAYER = CHARACTER_LAYER;
 constexpr int HERO_SORT_ORDER = 30;
 constexpr float ART_SCALE = 1.0f / MainPlayerController::CHARA_SCALE;
 constexpr float FEET_RADIUS = 0.2f;  // local units; twice that in the world
@@ -81,12 +82,7 @@ public:
 
 private:
     gb::SpriteRenderer& Sprite(const char* name, gb::Object& parent, gb::Vec3 at, int order) {
-        gb::Object& part = engine_.create_object(name, &parent);
-        part.set_local_position(at);
-        auto& sprite = part.add_component<gb::SpriteRenderer>();
-        sprite.set_sorting_layer(HERO_LAYER);
-        sprite.set_sorting_order(order);
-        return sprite;
+        return CharacterPart(engine_, name, parent, at, order);
     }
 
     // Back to front: back hair, far arm, legs, body, near arm, face, front hair.

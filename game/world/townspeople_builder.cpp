@@ -8,13 +8,13 @@
 #include "engine/render/sorting_group.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/world/map_object_properties.h"
+#include "game/field/character_part.h"
 #include "game/foundation/text_keys.h"
 #include "game/world/pepole_controller.h"
 
 namespace gb::game {
 namespace {
 
-constexpr const char* CHARACTER_LAYER = "Character";
 constexpr float ART_SCALE = 1.0f / PepoleController::TURN_SCALE;  // art stays at 16 pixels a unit
 constexpr float REACH_RADIUS = 1.2f;                // in the person's own units, so 2.4 world units
 constexpr gb::Vec3 NECK{0.0f, 9.0f / 16.0f, 0.0f};  // the feet stand on the origin
@@ -100,22 +100,13 @@ private:
         auto& person = spot.add_component<PepoleController>();
         person.m_Sort = &sort;
         person.m_Animator = &unit.add_component<gb::Animator>();
-        Sprite("Body", unit, {}, 0).set_sprite(BodySprite(face_type));
-        person.m_Face = &Sprite("Face", unit, NECK, 1);
+        CharacterPart(engine_, "Body", unit, {}, 0).set_sprite(BodySprite(face_type));
+        person.m_Face = &CharacterPart(engine_, "Face", unit, NECK, 1);
         gb::Object& bubble = engine_.create_object("Fukidasi", &unit);
         bubble.set_local_position(BUBBLE);
         bubble.add_component<gb::SpriteRenderer>("people/marker/bubble").set_sorting_layer(CHARACTER_LAYER);
         person.m_Fukidasi = &bubble;
         return person;
-    }
-
-    gb::SpriteRenderer& Sprite(const char* name, gb::Object& parent, gb::Vec3 at, int order) {
-        gb::Object& part = engine_.create_object(name, &parent);
-        part.set_local_position(at);
-        auto& sprite = part.add_component<gb::SpriteRenderer>();
-        sprite.set_sorting_layer(CHARACTER_LAYER);
-        sprite.set_sorting_order(order);
-        return sprite;
     }
 
     static std::string BodySprite(int face_type) {
