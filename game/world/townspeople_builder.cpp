@@ -19,6 +19,7 @@ constexpr float ART_SCALE = 1.0f / PepoleController::TURN_SCALE;  // art stays a
 constexpr float REACH_RADIUS = 1.2f;                // in the person's own units, so 2.4 world units
 constexpr gb::Vec3 NECK{0.0f, 9.0f / 16.0f, 0.0f};  // the feet stand on the origin
 constexpr gb::Vec3 BUBBLE{0.0f, 1.7f, 0.0f};
+constexpr const char* ANIMATOR = "townsperson";
 
 class Builder {
 public:
@@ -99,7 +100,12 @@ private:
         unit.set_local_scale({ART_SCALE, ART_SCALE, 1.0f});
         auto& person = spot.add_component<PepoleController>();
         person.m_Sort = &sort;
+        // While it follows the hero, dust rises at its feet, behind the body.
+        auto& steps = unit.add_component<gb::SpriteRenderer>();
+        steps.set_sorting_layer(CHARACTER_LAYER);
+        steps.set_sorting_order(-1);
         person.m_Animator = &unit.add_component<gb::Animator>();
+        person.m_Animator->set_controller(ANIMATOR);
         CharacterPart(engine_, "Body", unit, {}, 0).set_sprite(BodySprite(face_type));
         person.m_Face = &CharacterPart(engine_, "Face", unit, NECK, 1);
         gb::Object& bubble = engine_.create_object("Fukidasi", &unit);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/animator.h"
 #include "engine/render/sorting_group.h"
 #include "engine/render/sprite_library.h"
 #include "engine/render/sprite_renderer.h"
@@ -261,6 +262,22 @@ TEST_F(TownspeopleTest, TheCaptainOffersTheOtherIslandsAndNothingFromAnArea) {
     EXPECT_EQ(captain.m_EN_SELECTBUTTON_Multi[2], EN_SELECTBUTTON::DADAN);  // kept, never shown
 }
 
+// A follower keeps walking through overlapping steps until half a second after the last one,
+// and faces the way it is told.
+TEST_F(TownspeopleTest, OverlappingFollowStepsKeepTheWalkGoing) {
+    PepoleController& person = Stall("TALK");
+    const Vec3 start = person.object().position();
+    person.PUB_PetMove(start + Vec3{1.0f, 0.0f, 0.0f}, true);
+    engine.run_seconds(0.3);
+    person.PUB_PetMove(start + Vec3{2.0f, 0.0f, 0.0f}, false);
+    engine.run_seconds(0.35);  // past the first step's end
+    EXPECT_TRUE(person.m_Animator->get_bool("Move"));
+    EXPECT_GT(person.object().local_scale().x, 0.0f);
+    engine.run_seconds(0.3);
+    EXPECT_FALSE(person.m_Animator->get_bool("Move"));
+    EXPECT_NEAR(person.object().position().x, start.x + 2.0f, 1e-3f);
+}
+
 using Buttons = std::array<EN_SELECTBUTTON, PepoleController::MULTI_BUTTONS>;
 using Texts = std::array<EN_SELECTBUTTON_TEXT, PepoleController::MULTI_BUTTONS>;
 
@@ -313,6 +330,7 @@ TEST(CaptainDestinations, AnIslandOutsideTheTableLeavesTheButtons) {
 // out with a message naming it; a good one beside them is built.
 TEST(TownspeopleBuilder, LeavesOutPeopleItCannotMakeAndSaysWhy) {
     Engine engine;
+    engine.resources().set_content_dir(GB_CONTENT_DIR);
     Object& root = engine.create_object("Map");
     auto person = [&](const char* name, const char* key, const char* kind, const char* lines) {
         MapProperties p;
