@@ -9,7 +9,9 @@
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/particle_emitter.h"
+#include "engine/render/sorting_group.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/field/character_part.h"
 #include "game/field/hero_pose_rig.h"
 #include "game/field/hero_rod_sprite.h"
 #include "game/field/main_player_controller.h"
@@ -20,7 +22,8 @@ namespace gb::game {
 namespace {
 
 constexpr float PX = HeroPoseRig::ART_PIXEL;
-constexpr const char* HERO_LAYER = "Character";
+constexpr const char* HERO_LAYER = CHARACTER_LAYER;
+constexpr int HERO_SORT_ORDER = 30;
 constexpr float ART_SCALE = 1.0f / MainPlayerController::CHARA_SCALE;
 constexpr float FEET_RADIUS = 0.2f;  // local units; twice that in the world
 constexpr gb::Vec2 FEET_OFFSET{0.0f, -0.4f};
@@ -58,6 +61,8 @@ public:
         // The hero's scale of 2 is the facing convention; the art itself stays at 16 pixels a unit.
         gb::Object& walk = engine_.create_object("WalkBody", &hero);
         walk.set_local_scale({ART_SCALE, ART_SCALE, 1.0f});
+        // Sorts as one picture between a townsperson above it on screen (29) and one below (31).
+        walk.add_component<gb::SortingGroup>(HERO_SORT_ORDER).set_sorting_layer(HERO_LAYER);
         player_->m_WalkBody = &walk;
         BuildBody(walk);
         BuildRod(walk);
@@ -77,12 +82,7 @@ public:
 
 private:
     gb::SpriteRenderer& Sprite(const char* name, gb::Object& parent, gb::Vec3 at, int order) {
-        gb::Object& part = engine_.create_object(name, &parent);
-        part.set_local_position(at);
-        auto& sprite = part.add_component<gb::SpriteRenderer>();
-        sprite.set_sorting_layer(HERO_LAYER);
-        sprite.set_sorting_order(order);
-        return sprite;
+        return CharacterPart(engine_, name, parent, at, order);
     }
 
     // Back to front: back hair, far arm, legs, body, near arm, face, front hair.

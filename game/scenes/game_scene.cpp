@@ -32,11 +32,13 @@
 #include "game/scenes/boost_windows.h"
 #include "game/scenes/craft_windows.h"
 #include "game/scenes/item_box_windows.h"
+#include "game/menus/rest_window.h"
 #include "game/scenes/rest_windows.h"
 #include "game/scenes/shop_windows.h"
 #include "game/scenes/scene_audio.h"
 #include "game/scenes/scene_layout.h"
 #include "game/scenes/scene_store_binding.h"
+#include "game/scenes/townspeople_scene.h"
 #include "game/scenes/stage_name_banner.h"
 #include "game/scenes/story_scene.h"
 #include "game/story/field_message_window.h"
@@ -89,7 +91,7 @@ public:
         BuildShopWindows(engine_, ui, audio);
         BuildCraftWindows(engine_, ui, audio);
         BuildItemBoxWindows(engine_, ui, audio);
-        BuildRestWindow(engine_, ui, audio);
+        RestWindow& rest = BuildRestWindow(engine_, ui, audio);
         BuildBoostWindows(engine_, ui, audio);
         ui.m_MainCamera = &main_camera;
         BuildCatchDisplay(engine_, layout_, field, ui, hero);
@@ -101,6 +103,7 @@ public:
         ui.m_LoadManager = &BuildCovers(systems);
         clock.m_LoadManager = ui.m_LoadManager;
         ui.m_DayNightManager = &clock;
+        rest.m_DayNightMng = &clock;
         StoryManager& story = BuildStory(engine_, {ui, hero, virtual_camera_, island});
         story.m_IslandBanner = &banner;
         FieldMessages* said = story.m_MessageManager
@@ -108,6 +111,7 @@ public:
                                   : nullptr;
         BuildFieldSensors(engine_, layout_, field, ui, hero, banner, audio, said);
         BuildFlogCollector(ui, story);
+        if (island) PlaceTownspeople(engine_, *island, ui, story.m_MessageManager);
     }
 
 private:

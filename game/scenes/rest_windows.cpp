@@ -12,7 +12,7 @@
 #include "game/scenes/window_parts.h"
 
 namespace gb::game {
-void BuildRestWindow(gb::Engine& engine, GameUiController& ui, AudioManager& audio) {
+RestWindow& BuildRestWindow(gb::Engine& engine, GameUiController& ui, AudioManager& audio) {
     const SceneLayout layout = SceneLayout::Load(engine.resources(), REST_LAYOUT_FILE);
     const WindowParts parts(engine, layout, audio, CanvasRoot(engine, "RestCanvas", TRADE_CANVAS_ORDER));
     auto& rest = WindowComponentObject(engine, "RestWindow").add_component<RestWindow>();
@@ -31,6 +31,7 @@ void BuildRestWindow(gb::Engine& engine, GameUiController& ui, AudioManager& aud
     rest.m_02_Night_GoldText = &parts.PlateLabel("RestNightGold", night.object());
     parts.Fixed(rest.m_Labels, "RestCloseText", parts.CloseBtn("RestCloseBtn", panel, window).object(),
                 EN_STR_KEY_UI::BTN_BACK);
+    return rest;
 }
 
 }  // namespace gb::game

@@ -11,9 +11,10 @@ namespace gb::game {
 
 class AudioManager;
 class GameUiController;
+class RestWindow;
 
 inline constexpr std::string_view REST_LAYOUT_FILE = "scenes/rest.json";
 
-void BuildRestWindow(gb::Engine& engine, GameUiController& ui, AudioManager& audio);
+RestWindow& BuildRestWindow(gb::Engine& engine, GameUiController& ui, AudioManager& audio);
 
 }  // namespace gb::game

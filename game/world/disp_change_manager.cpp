@@ -67,7 +67,7 @@ void DispChangeManager::UPD_GameTime() {
     Change_TimeANDMornigNight(false, false);
 }
 
-void DispChangeManager::PUB_Set_GameTime(int IdxSetTime, bool FlagAnten, bool /*FlagAntenNONE*/) {
+void DispChangeManager::PUB_Set_GameTime(int32_t IdxSetTime, bool FlagAnten, bool /*FlagAntenNONE*/) {
     if (IdxSetTime < 0 || IdxSetTime >= MAXTIME) return;  // no such hour
     m_GameTime = IdxSetTime;
     UpdTimeText();

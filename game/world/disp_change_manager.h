@@ -8,6 +8,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "game/menus/day_clock.h"
 
 namespace gb {
 class Image;
@@ -21,7 +22,7 @@ namespace gb::game {
 class AudioManager;
 class LoadManager;
 
-class DispChangeManager : public gb::Component {
+class DispChangeManager : public gb::Component, public DayClock {
 public:
     static constexpr float TIME_HOUR = 60.0f;
     static constexpr float FIRST_TICK = 10.0f;
@@ -70,7 +71,8 @@ public:
 
     void Start() override;
 
-    void PUB_Set_GameTime(int IdxSetTime, bool FlagAnten, bool FlagAntenNONE);
+    void PUB_Set_GameTime(int32_t IdxSetTime, bool FlagAnten, bool FlagAntenNONE) override;
+    bool PUB_IsNight() const override { return m_FlagNIGHT; }
     // The story engine stops the clock while it holds the joystick, and runs it again after.
     void PUB_Set_Flag_StopTime(bool Setflag) { m_Flag_StopTime = Setflag; }
     bool PUB_Get_m_FlagNIGHT() const { return m_FlagNIGHT; }
