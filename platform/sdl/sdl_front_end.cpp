@@ -63,9 +63,10 @@ SdlFrontEnd::~SdlFrontEnd() {
 void SdlFrontEnd::attach(Engine& engine) {
     load_render_assets(engine.resources().content_dir(), assets_);
     scene_ = std::make_unique<SceneRenderer>(renderer_, assets_.sprites, assets_.font);
-    clips_.load(engine.resources());
+    if (!settings_.sound_after_first_frame) clips_.load(engine.resources());
     audio_ = std::make_unique<SdlAudio>([this](std::string_view clip) { return clips_.samples(clip); },
-                                        synth::kSampleRate);
+                                        synth::kSampleRate, settings_.sound_after_first_frame);
+    sound_pending_ = settings_.sound_after_first_frame;
     fit_to_window(engine);
     pacer_.reset(now_micros());
     work_started_ = SDL_GetPerformanceCounter();
@@ -129,9 +130,25 @@ void SdlFrontEnd::present(Engine& engine) {
     const double frame_ms = millis_since(work_started_);
     SDL_RenderPresent(renderer_);
     if (settings_.stats) report_stats(frame_ms);
-    const int64_t wait = pacer_.wait_after_show(now_micros());
-    if (wait > 1000) SDL_Delay(static_cast<Uint32>(wait / 1000));
+    const int64_t shown = now_micros();
+    const int64_t wait = pacer_.wait_after_show(shown);
+    due_micros_ = shown + wait;
+    if (!settings_.browser_paced && wait > 1000) SDL_Delay(static_cast<Uint32>(wait / 1000));
     work_started_ = SDL_GetPerformanceCounter();
+    if (sound_pending_) make_sound_bank(engine.resources());
+}
+
+// Once the first frame is on the screen; the sounds asked for until now start here.
+void SdlFrontEnd::make_sound_bank(const Resources& resources) {
+    sound_pending_ = false;
+    clips_.load(resources);
+    audio_->clips_ready();
+}
+
+bool SdlFrontEnd::frame_due() {
+    if (now_micros() < due_micros_) return false;
+    work_started_ = SDL_GetPerformanceCounter();
+    return true;
 }
 
 void SdlFrontEnd::report_stats(double frame_ms) {

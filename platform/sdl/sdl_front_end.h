@@ -23,6 +23,11 @@ struct WindowSettings {
     bool fullscreen = false;
     // A log line a second with the draw calls and frame times.
     bool stats = false;
+    // In a browser the page's animation frames drive the loop: present never sleeps, and the
+    // driver runs a frame whenever frame_due() says so (platform/web/web_main.cpp).
+    bool browser_paced = false;
+    // The sound bank is synthesised after the first frame is shown, not before it.
+    bool sound_after_first_frame = false;
 };
 
 // The window could not be made (no display, no renderer); the message says what to do.
@@ -48,12 +53,16 @@ public:
     bool take_screenshot(Engine& engine, const std::filesystem::path& file, std::string& problem) override;
     void toggle_fullscreen() override;
 
+    // With browser_paced: true when the next game frame is due; its work is timed from here.
+    bool frame_due();
+
     // The counts of the frame shown last.
     const FrameStats& last_stats() const { return stats_; }
 
 private:
     void fit_to_window(Engine& engine);
     void report_stats(double frame_ms);
+    void make_sound_bank(const Resources& resources);
 
     WindowSettings settings_;
     SDL_Window* window_ = nullptr;
@@ -67,7 +76,9 @@ private:
     FramePacer pacer_;
     FrameStats stats_;
     Uint64 work_started_ = 0;
+    int64_t due_micros_ = 0;  // when the next frame is due, for a browser-paced loop
     bool in_background_ = false;
+    bool sound_pending_ = false;  // the sound bank is still to be made
     // --stats: sums over the current second.
     int stat_frames_ = 0;
     int stat_draw_calls_ = 0;
