@@ -35,6 +35,7 @@ SdlFrontEnd::SdlFrontEnd(WindowSettings settings) : settings_(settings) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     Uint32 flags = SDL_WINDOW_RESIZABLE;
     if (settings_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (settings_.high_dpi) flags |= SDL_WINDOW_ALLOW_HIGHDPI;
     window_ = SDL_CreateWindow("Gillbound", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kBaseWidth,
                                kBaseHeight, flags);
     if (!window_) {

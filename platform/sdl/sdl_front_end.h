@@ -26,6 +26,9 @@ struct WindowSettings {
     // In a browser the page's animation frames drive the loop: present never sleeps, and the
     // driver runs a frame whenever frame_due() says so (platform/web/web_main.cpp).
     bool browser_paced = false;
+    // Draws at the screen's own pixels where window sizes are in larger points (a phone's
+    // browser counts two or three pixels a point).
+    bool high_dpi = false;
     // The sound bank is synthesised after the first frame is shown, not before it.
     bool sound_after_first_frame = false;
 };

@@ -75,6 +75,7 @@ void start() {
     sdl::WindowSettings window;
     window.stats = page_wants_stats() != 0;
     window.browser_paced = true;
+    window.high_dpi = true;
     window.sound_after_first_frame = true;
     game = std::make_unique<WebGame>(window, session_settings(), app::default_platform().register_scenes);
     sync_after_each_flush(game->session.save());

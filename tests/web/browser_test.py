@@ -155,7 +155,7 @@ def compare_with_reference(shot, reference_file, what):
     print('%s: %.2f%% of pixels differ, mean difference %.2f' % (what, 100 * share, mean))
     # The browser blends and rounds colours its own way; moving clouds and the sea's sparkle
     # differ too. A wrong scene, a missing layer or a shifted layout is far past this.
-    check(share < 0.05 and mean < 12, what + ' differs from the headless picture ' + reference_file)
+    check(share < 0.03 and mean < 6, what + ' differs from the headless picture ' + reference_file)
 
 
 def headless_references(gillbound, folder):
