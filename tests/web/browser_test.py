@@ -94,7 +94,7 @@ class Page:
         return state['firstFrameMs']
 
     def collect_console(self):
-        self.console += [entry['message'] for entry in self.driver.get_log('browser')]
+        self.console += [(entry['timestamp'], entry['message']) for entry in self.driver.get_log('browser')]
 
     # Touch, through the browser's own touch input (CDP), in CSS pixels of the page.
     def css_point(self, canvas_point):
@@ -249,6 +249,17 @@ def background_and_reload(page, url):
     print('after the reload the save holds all %d stored keys' % len(saved))
 
 
+def report_frame_rates(console):
+    """The game's --stats lines (one per 50 frames shown), and the rate they came at."""
+    stats = [(stamp, line[line.index('stats:'):].rstrip('"')) for stamp, line in console if 'stats:' in line]
+    for _, line in stats:
+        print('browser ' + line)
+    if len(stats) > 1:
+        seconds = (stats[-1][0] - stats[0][0]) / 1000.0
+        print('browser: %d frames shown in %.1f s, %.1f a second (the test\'s own screenshots and reload '
+              'included)' % (50 * (len(stats) - 1), seconds, 50 * (len(stats) - 1) / max(seconds, 0.001)))
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument('--page', required=True, help='the folder of the built page')
@@ -267,15 +278,15 @@ def main():
         except Failed as failure:
             page.collect_console()
             print('browser test FAILED: %s' % failure, file=sys.stderr)
-            for line in page.console[-20:]:
+            for _, line in page.console[-20:]:
                 print('  console: ' + line, file=sys.stderr)
-            driver.save_screenshot(os.path.join(work, 'failure.png'))
+            picture = os.path.join(tempfile.gettempdir(), 'gillbound-web-failure.png')
+            driver.save_screenshot(picture)
+            print('  the page at the failure: ' + picture, file=sys.stderr)
             return 1
         finally:
             page.collect_console()
-            for line in page.console:
-                if 'stats:' in line:
-                    print('browser ' + line.split('"')[1] if '"' in line else line)
+            report_frame_rates(page.console)
             driver.quit()
             server.shutdown()
     print('browser test passed')
