@@ -5,7 +5,8 @@ The page loads; the first visit's character maker is confirmed by a tap; the tit
 matches the headless game's title screenshot (scaled to the same size, within the browser's
 colour differences); a tap starts the game; a finger drags the joystick and moves the hero
 while a second finger presses the Fish button; the page goes to the background (the game
-saves and the save is copied to IndexedDB); after a reload the save holds what was written.
+saves and the save is copied to IndexedDB); after a reload the save holds what was written. A
+failed copy is shown on the page; without WebAssembly or WebGL the page says which is missing.
 
 Pictures go to docs/screenshots/web-*.png. Exit status 0 when everything held, 1 otherwise.
 Usage: browser_test.py --page DIR --gillbound EXE [--shots DIR]
@@ -249,6 +250,35 @@ def background_and_reload(page, url):
     print('after the reload the save holds all %d stored keys' % len(saved))
 
 
+def failed_copy_is_shown(page):
+    """A copy to IndexedDB that fails is said on the page, and the save is not called durable."""
+    page.js('Module.FS.syncfs = function (populate, done) { done(new Error("quota exceeded")); };')
+    game_tab = page.driver.current_window_handle
+    page.driver.switch_to.new_window('tab')
+    page.driver.switch_to.window(game_tab)
+    notice = page.wait_for('the notice of the failed copy', lambda: page.js(
+        'var n = document.getElementById("notice"); return n.hidden ? "" : n.textContent;'), 10)
+    check('quota exceeded' in notice, 'the notice does not say what failed: ' + notice)
+    check(not page.storage()['durable'], 'a failed copy is counted as durable')
+    print('a failed copy shows: ' + notice)
+
+
+def missing_feature_is_explained(page, url):
+    """Without WebAssembly or WebGL the page says so instead of starting."""
+    cases = [('delete window.WebAssembly;', 'WebAssembly'),
+             ('HTMLCanvasElement.prototype.getContext = function () { return null; };', 'WebGL')]
+    for script, named in cases:
+        added = page.driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {'source': script})
+        try:
+            page.driver.get(url)
+            failure = page.wait_for('the page to give up', lambda: page.js('return window.gillboundPage.failure;'), 10)
+            shown = page.js('return document.getElementById("status").textContent;')
+            check(named in failure and shown == failure, 'without %s the page says: %r' % (named, shown))
+        finally:
+            page.driver.execute_cdp_cmd('Page.removeScriptToEvaluateOnNewDocument', {'identifier': added['identifier']})
+    print('without WebAssembly or WebGL the page says which is missing')
+
+
 def report_frame_rates(console):
     """The game's --stats lines (one per 50 frames shown), and the rate they came at."""
     stats = [(stamp, line[line.index('stats:'):].rstrip('"')) for stamp, line in console if 'stats:' in line]
@@ -275,6 +305,8 @@ def main():
         try:
             play(page, url, references, options.shots)
             background_and_reload(page, url)
+            failed_copy_is_shown(page)
+            missing_feature_is_explained(page, url)
         except Failed as failure:
             page.collect_console()
             print('browser test FAILED: %s' % failure, file=sys.stderr)
