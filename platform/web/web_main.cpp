@@ -22,12 +22,12 @@ namespace {
 // A stalled tab catches up by at most this many frames a callback; the pacer drops the rest.
 constexpr int kMaxFramesPerCallback = 6;
 
+// Each script body stays on one line: this emscripten's linker cannot read a line break in one.
 EM_JS(void, show_failure, (const char* message), { Module.gillboundFailed(UTF8ToString(message)); });
 
 EM_JS(int, page_wants_stats, (), { return new URLSearchParams(location.search).has("stats") ? 1 : 0; });
 
 // "ja" for a browser set to Japanese, else "en".
-// (Each body stays on one line: this emscripten's linker cannot read a line break in one.)
 EM_JS(int, browser_is_japanese, (), { return (navigator.language || "").toLowerCase().startsWith("ja") ? 1 : 0; });
 
 struct WebGame {
