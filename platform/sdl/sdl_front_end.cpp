@@ -64,10 +64,10 @@ SdlFrontEnd::~SdlFrontEnd() {
 void SdlFrontEnd::attach(Engine& engine) {
     load_render_assets(engine.resources().content_dir(), assets_);
     scene_ = std::make_unique<SceneRenderer>(renderer_, assets_.sprites, assets_.font);
-    if (!settings_.sound_after_first_frame) clips_.load(engine.resources());
+    if (!settings_.sound_bank_later) clips_.load(engine.resources());
     audio_ = std::make_unique<SdlAudio>([this](std::string_view clip) { return clips_.samples(clip); },
-                                        synth::kSampleRate, settings_.sound_after_first_frame);
-    sound_pending_ = settings_.sound_after_first_frame;
+                                        synth::kSampleRate, settings_.sound_bank_later);
+    sound_pending_ = settings_.sound_bank_later;
     fit_to_window(engine);
     pacer_.reset(now_micros());
     work_started_ = SDL_GetPerformanceCounter();
@@ -136,11 +136,10 @@ void SdlFrontEnd::present(Engine& engine) {
     due_micros_ = shown + wait;
     if (!settings_.browser_paced && wait > 1000) SDL_Delay(static_cast<Uint32>(wait / 1000));
     work_started_ = SDL_GetPerformanceCounter();
-    if (sound_pending_) make_sound_bank(engine.resources());
 }
 
-// Once the first frame is on the screen; the sounds asked for until now start here.
 void SdlFrontEnd::make_sound_bank(const Resources& resources) {
+    if (!sound_pending_) return;  // made already
     sound_pending_ = false;
     clips_.load(resources);
     audio_->clips_ready();

@@ -29,8 +29,9 @@ struct WindowSettings {
     // Draws at the screen's own pixels where window sizes are in larger points (a phone's
     // browser counts two or three pixels a point).
     bool high_dpi = false;
-    // The sound bank is synthesised after the first frame is shown, not before it.
-    bool sound_after_first_frame = false;
+    // The sound bank is synthesised when make_sound_bank() is called, not before the first
+    // frame; the sounds the game starts until then wait for it.
+    bool sound_bank_later = false;
 };
 
 // The window could not be made (no display, no renderer); the message says what to do.
@@ -58,6 +59,8 @@ public:
 
     // With browser_paced: true when the next game frame is due; its work is timed from here.
     bool frame_due();
+    // With sound_bank_later: synthesises the sound bank now (later calls do nothing).
+    void make_sound_bank(const Resources& resources);
 
     // The counts of the frame shown last.
     const FrameStats& last_stats() const { return stats_; }
@@ -65,7 +68,6 @@ public:
 private:
     void fit_to_window(Engine& engine);
     void report_stats(double frame_ms);
-    void make_sound_bank(const Resources& resources);
 
     WindowSettings settings_;
     SDL_Window* window_ = nullptr;

@@ -279,6 +279,14 @@ def missing_feature_is_explained(page, url):
     print('without WebAssembly or WebGL the page says which is missing')
 
 
+def sounds_were_all_there(page):
+    """The sound bank, made after the first frame, had every sound the game asked for."""
+    page.collect_console()
+    check(any('the sound bank is made' in line for _, line in page.console), 'the sound bank was never made')
+    missing = [line for _, line in page.console if 'no sound named' in line or 'audio/' in line]
+    check(not missing, 'sounds went missing: ' + '; '.join(missing[:5]))
+
+
 def report_frame_rates(console):
     """The game's --stats lines (one per 50 frames shown), and the rate they came at."""
     stats = [(stamp, line[line.index('stats:'):].rstrip('"')) for stamp, line in console if 'stats:' in line]
@@ -307,6 +315,7 @@ def main():
             background_and_reload(page, url)
             failed_copy_is_shown(page)
             missing_feature_is_explained(page, url)
+            sounds_were_all_there(page)
         except Failed as failure:
             page.collect_console()
             print('browser test FAILED: %s' % failure, file=sys.stderr)
