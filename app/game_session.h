@@ -66,6 +66,7 @@ public:
     FrontEnd& front_end() { return front_end_; }
     const SoundLog& sounds() const { return sounds_; }
     SaveStore& save() { return save_; }
+    SaveStore& preferences() { return preferences_; }
 
 private:
     void take_desktop_screenshot();

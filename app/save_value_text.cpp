@@ -2,9 +2,12 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <system_error>
 
 #include "app/usage_error.h"
+#include "engine/core/real_from_chars.h"
 
 namespace gb::app {
 namespace {
@@ -12,7 +15,7 @@ namespace {
 template <class Number>
 Number parse_number(std::string_view kind, std::string_view text) {
     Number number{};
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
+    const auto [end, ec] = number_from_chars(text.data(), text.data() + text.size(), number);
     if (ec == std::errc::result_out_of_range) {
         throw UsageError(in_quotes(text) + " is out of the " + std::string(kind) + " range");
     }
@@ -26,14 +29,24 @@ Number parse_number(std::string_view kind, std::string_view text) {
 
 std::string float_text(float value) {
     char buffer[32];
+#if defined(__cpp_lib_to_chars)
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
     return std::string(buffer, result.ptr);
+#else
+    // The browser build's library cannot write reals: the fewest digits that read back the same.
+    for (int digits = 1;; ++digits) {
+        std::snprintf(buffer, sizeof buffer, "%.*g", digits, static_cast<double>(value));
+        float back = 0.0f;
+        real_from_chars(buffer, buffer + std::strlen(buffer), back);
+        if (back == value || digits >= 9 || !std::isfinite(value)) return buffer;
+    }
+#endif
 }
 
 double float_as_shown(float value) {
     const std::string text = float_text(value);
     double widened = 0.0;
-    std::from_chars(text.data(), text.data() + text.size(), widened);
+    real_from_chars(text.data(), text.data() + text.size(), widened);
     return widened;
 }
 

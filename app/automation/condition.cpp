@@ -5,6 +5,8 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/core/real_from_chars.h"
+
 namespace gb::app {
 namespace {
 
@@ -21,7 +23,7 @@ constexpr std::array<std::pair<std::string_view, CompareOp>, 7> kOps = {{
 // The whole text as a finite number; nothing for "", "12cm", "nan".
 std::optional<double> number(std::string_view text) {
     double value = 0.0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const auto [end, error] = real_from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
         return std::nullopt;
     return value;

@@ -127,6 +127,19 @@ Failure press(GameSession& session, std::string_view handler, double timeout) {
     }
 }
 
+std::optional<Vec2> press_point(GameSession& session, std::string_view handler) {
+    return pressable(session.engine().ui().press_candidates(handler));
+}
+
+std::optional<StickGrab> stick_grab(GameSession& session) {
+    Engine& engine = session.engine();
+    Joystick* stick = visible_stick(engine);
+    if (!stick) return std::nullopt;
+    const std::optional<Vec2> point = grab_point(engine, *stick);
+    if (!point) return std::nullopt;
+    return StickGrab{*point, stick->radius()};
+}
+
 Failure hold_stick(GameSession& session, Vec2 deflection, double seconds) {
     StickThumb thumb(session);
     if (Failure failure = thumb.grab()) return failure;

@@ -21,6 +21,17 @@ void tap(GameSession& session, Vec2 canvas_point);
 // Taps the centre of the one button bound to `handler` that a tap would click, first
 // running the game up to `timeout` seconds until there is one.
 Failure press(GameSession& session, std::string_view handler, double timeout);
+// Where a tap would click the one button bound to `handler` now, for a driver that touches
+// the screen itself (the browser test); nothing when no such button can be pressed.
+std::optional<Vec2> press_point(GameSession& session, std::string_view handler);
+// Where a thumb would grab the on-screen stick now, and the stick's radius; nothing when
+// no stick is visible and free.
+struct StickGrab {
+    Vec2 point;
+    float radius = 0.0f;
+};
+std::optional<StickGrab> stick_grab(GameSession& session);
+
 // Grabs the on-screen stick where nothing else takes the press, holds it at `deflection`
 // for `seconds`, then lets go.
 Failure hold_stick(GameSession& session, Vec2 deflection, double seconds);

@@ -10,6 +10,7 @@
 #include "app/automation/autoplay.h"
 #include "app/automation/query_registry.h"
 #include "app/save_value_text.h"
+#include "engine/core/real_from_chars.h"
 
 namespace gb::app {
 namespace {
@@ -23,7 +24,7 @@ struct BadCommand {
 
 double number(const std::string& word, std::string_view what) {
     double value = 0.0;
-    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    const auto [end, error] = real_from_chars(word.data(), word.data() + word.size(), value);
     if (word.empty() || error != std::errc() || end != word.data() + word.size() || !std::isfinite(value))
         throw BadCommand{std::string(what) + " " + in_quotes(word) + " is not a number"};
     return value;

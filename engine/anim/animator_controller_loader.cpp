@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/core/real_from_chars.h"
 #include "engine/resources/resources.h"
 
 namespace gb {
@@ -162,7 +163,7 @@ TransitionCondition read_condition(const AnimatorController& controller, const j
         fail(where + " \"" + text + "\" compares a float for equality");
     condition.op = it->second;
     const char* end = number.data() + number.size();
-    auto [stop, error] = std::from_chars(number.data(), end, condition.threshold);
+    auto [stop, error] = real_from_chars(number.data(), end, condition.threshold);
     if (error != std::errc() || stop != end) fail(where + " \"" + text + "\" has a bad number");
     return condition;
 }

@@ -30,11 +30,11 @@ public:
         Collider2D* b;
         uint64_t order_a, order_b;
         uint64_t registration_a, registration_b;
-        friend auto operator<=>(const Pair& x, const Pair& y) {
-            return std::tie(x.order_a, x.order_b, x.registration_a, x.registration_b) <=>
-                   std::tie(y.order_a, y.order_b, y.registration_a, y.registration_b);
-        }
-        friend bool operator==(const Pair& x, const Pair& y) { return (x <=> y) == 0; }
+        // Ordered by creation, then registration. Written with < and ==: the browser build's
+        // library has no three-way comparison of tuples.
+        auto key() const { return std::tie(order_a, order_b, registration_a, registration_b); }
+        friend bool operator<(const Pair& x, const Pair& y) { return x.key() < y.key(); }
+        friend bool operator==(const Pair& x, const Pair& y) { return x.key() == y.key(); }
     };
     enum class Phase { Exit, Enter, Stay };
     struct Event {

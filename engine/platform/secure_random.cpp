@@ -1,7 +1,8 @@
 #include "engine/platform/secure_random.h"
 
-#include <sys/random.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <vector>
 
@@ -9,16 +10,19 @@
 
 namespace gb {
 
+// getentropy is the system's source on Linux and the browser's crypto source in the browser
+// build; it hands out at most 256 bytes a call.
 bool secure_random_bytes(std::span<unsigned char> out) {
+    constexpr size_t kMaxPerCall = 256;
     size_t filled = 0;
     while (filled < out.size()) {
-        const ssize_t got = getrandom(out.data() + filled, out.size() - filled, 0);
-        if (got < 0) {
+        const size_t wanted = std::min(kMaxPerCall, out.size() - filled);
+        if (getentropy(out.data() + filled, wanted) != 0) {
             if (errno == EINTR) continue;
             log::error("secure random source failed");
             return false;
         }
-        filled += static_cast<size_t>(got);
+        filled += wanted;
     }
     return true;
 }

@@ -6,6 +6,8 @@
 #include <string>
 #include <type_traits>
 
+#include "engine/core/real_from_chars.h"
+
 namespace gb {
 namespace {
 
@@ -42,7 +44,7 @@ std::optional<T> parse_number(std::string_view word) {
     T value{};
     const char* first = word.data();
     if (!word.empty() && word.front() == '+') ++first;
-    auto [end, error] = std::from_chars(first, word.data() + word.size(), value);
+    auto [end, error] = number_from_chars(first, word.data() + word.size(), value);
     if (error != std::errc{} || end != word.data() + word.size() || first == end) return std::nullopt;
     if constexpr (std::is_floating_point_v<T>) {
         if (!std::isfinite(value)) return std::nullopt;

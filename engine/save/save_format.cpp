@@ -1,11 +1,24 @@
 #include "engine/save/save_format.h"
 
-#include <bit>
+#include <cstring>
 
 #include "engine/save/crc32.h"
 
 namespace gb {
 namespace {
+
+// The bits of a float and back (std::bit_cast, which the browser build's library lacks).
+uint32_t bits_of(float value) {
+    uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+float float_of(uint32_t bits) {
+    float value = 0.0f;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
 
 // Kind tags on disk; pinned, whatever the order of the variant.
 enum class KindTag : uint8_t { Int = 1, Float = 2, Bool = 3, String = 4 };
@@ -31,7 +44,7 @@ struct EntryWriter {
     }
     void operator()(float v) const {
         head(KindTag::Float);
-        put_u32(out, std::bit_cast<uint32_t>(v));
+        put_u32(out, bits_of(v));
     }
     void operator()(bool v) const {
         head(KindTag::Bool);
@@ -91,7 +104,7 @@ std::optional<SaveValue> read_value(ByteReader& in, uint8_t tag) {
             if (in.u32(word)) return SaveValue(static_cast<int32_t>(word));
             return std::nullopt;
         case KindTag::Float:
-            if (in.u32(word)) return SaveValue(std::bit_cast<float>(word));
+            if (in.u32(word)) return SaveValue(float_of(word));
             return std::nullopt;
         case KindTag::Bool:
             if (in.u8(byte) && byte <= 1) return SaveValue(byte == 1);

@@ -77,12 +77,12 @@ public:
     void PUB_SetNife(int32_t id);
     void PUB_SetDress(int32_t id);
     void PUB_SetFood(int32_t id);
-    int32_t PUB_Get_Rod() const { return m_SetRod; }
+    int32_t PUB_Get_Rod() const override { return m_SetRod; }
     int32_t PUB_Get_Nife() const { return m_SetNife; }
-    int32_t PUB_Get_Dress() const { return m_SetDress; }
+    int32_t PUB_Get_Dress() const override { return m_SetDress; }
     int32_t PUB_Get_Food() const { return m_SetFood; }
     // One unit of the set bait goes to the current bite; its id, or -1 without bait.
-    int32_t PUB_Use_Food();
+    int32_t PUB_Use_Food() override;
     // Obtaining equipment, through the lists that own the records.
     void PUB_AddRod(int32_t id);
     void PUB_AddNife(int32_t id);

@@ -50,8 +50,8 @@ TitleConfigWindow::TitleConfigWindow() : Component("TitleConfigWindow") {
         {"BTN_DeleteCancel1", &TitleConfigWindow::BTN_DeleteCancel1},
         {"BTN_DeleteCancel2", &TitleConfigWindow::BTN_DeleteCancel2},
     };
-    for (const auto& [name, method] : handlers)
-        bind_method(name, [this, method] { (this->*method)(); });
+    for (const auto& handler : handlers)
+        bind_method(handler.first, [this, method = handler.second] { (this->*method)(); });
     BindVolumeButtons(*this);
 }
 

@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/audio/audio_backend.h"
 #include "platform/sdl/mixer.h"
@@ -21,13 +22,16 @@ using ClipLookup = std::function<std::span<const float>(std::string_view clip)>;
 
 class SdlAudio : public AudioBackend {
 public:
-    // Opens the default device at the given rate, mono.
-    SdlAudio(ClipLookup clips, int sample_rate);
+    // Opens the default device at the given rate, mono. With `clips_later`, the clips are not
+    // there yet: voices started before clips_ready() wait and start then.
+    SdlAudio(ClipLookup clips, int sample_rate, bool clips_later = false);
     ~SdlAudio() override;
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
 
     bool has_device() const { return device_ != 0; }
+    // The clip lookup now answers: the voices that waited for it start.
+    void clips_ready();
 
     void start_voice(const VoiceStart& start) override;
     void stop_voice(VoiceId voice) override;
@@ -39,7 +43,19 @@ private:
     class Lock;
     static void SDLCALL fill(void* self, Uint8* stream, int bytes);
 
+    // A voice started before the clips were there.
+    struct WaitingVoice {
+        VoiceId voice;
+        std::string clip;
+        float volume;
+        bool loop;
+        bool paused;
+    };
+    WaitingVoice* waiting(VoiceId voice);
+
     ClipLookup clips_;
+    bool clips_waited_for_;
+    std::vector<WaitingVoice> waiting_;
     SDL_AudioDeviceID device_ = 0;
     Mixer mixer_;
     std::set<std::string, std::less<>> reported_missing_;

@@ -41,6 +41,7 @@ SdlFrontEnd::SdlFrontEnd(WindowSettings settings) : settings_(settings) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     Uint32 flags = SDL_WINDOW_RESIZABLE;
     if (settings_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (settings_.high_dpi) flags |= SDL_WINDOW_ALLOW_HIGHDPI;
     window_ = SDL_CreateWindow("Gillbound", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kBaseWidth,
                                kBaseHeight, flags);
     if (!window_) {
@@ -73,7 +74,7 @@ void SdlFrontEnd::attach(Engine& engine) {
     clips_.open(engine.resources());
     sounds_pending_ = true;
     audio_ = std::make_unique<SdlAudio>([this](std::string_view clip) { return clips_.samples(clip); },
-                                        synth::kSampleRate);
+                                        synth::kSampleRate, settings_.sound_bank_later);
     fit_to_window(engine);
     pacer_.reset(now_micros());
     work_started_ = SDL_GetPerformanceCounter();
@@ -140,8 +141,10 @@ void SdlFrontEnd::present(Engine& engine) {
     if (settings_.stats) report_stats(frame_ms);
     // The sound bank is rendered after frames are shown, a slice a frame, so the first comes soon.
     if (sounds_pending_) sounds_pending_ = clips_.render_some(kSoundSliceMicros);
-    const int64_t wait = pacer_.wait_after_show(now_micros());
-    if (wait > 1000) SDL_Delay(static_cast<Uint32>(wait / 1000));
+    const int64_t shown = now_micros();
+    const int64_t wait = pacer_.wait_after_show(shown);
+    due_micros_ = shown + wait;
+    if (!settings_.browser_paced && wait > 1000) SDL_Delay(static_cast<Uint32>(wait / 1000));
     work_started_ = SDL_GetPerformanceCounter();
 }
 
@@ -150,6 +153,22 @@ void SdlFrontEnd::report_first_frame() {
     const auto since_launch = std::chrono::steady_clock::now() - launched;
     std::fprintf(stderr, "gillbound: stats: first frame shown %.0f ms after launch\n",
                  std::chrono::duration<double, std::milli>(since_launch).count());
+}
+
+// The browser makes the rest of the bank in one task after its first frame; voices started
+// before then wait for it.
+void SdlFrontEnd::make_sound_bank() {
+    if (!settings_.sound_bank_later || !sounds_pending_) return;
+    while (clips_.render_some(kSoundSliceMicros)) {
+    }
+    sounds_pending_ = false;
+    audio_->clips_ready();
+}
+
+bool SdlFrontEnd::frame_due() {
+    if (now_micros() < due_micros_) return false;
+    work_started_ = SDL_GetPerformanceCounter();
+    return true;
 }
 
 void SdlFrontEnd::report_stats(double frame_ms) {

@@ -23,6 +23,15 @@ struct WindowSettings {
     bool fullscreen = false;
     // A log line a second with the draw calls and frame times.
     bool stats = false;
+    // In a browser the page's animation frames drive the loop: present never sleeps, and the
+    // driver runs a frame whenever frame_due() says so (platform/web/web_main.cpp).
+    bool browser_paced = false;
+    // Draws at the screen's own pixels where window sizes are in larger points (a phone's
+    // browser counts two or three pixels a point).
+    bool high_dpi = false;
+    // The rest of the sound bank is synthesised when make_sound_bank() is called (until then a
+    // slice after each frame); the sounds the game starts until then wait for it.
+    bool sound_bank_later = false;
 };
 
 // The window could not be made (no display, no renderer); the message says what to do.
@@ -48,6 +57,11 @@ public:
     bool take_screenshot(Engine& engine, const std::filesystem::path& file, std::string& problem) override;
     void toggle_fullscreen() override;
 
+    // With browser_paced: true when the next game frame is due; its work is timed from here.
+    bool frame_due();
+    // With sound_bank_later: synthesises what is left of the sound bank now (later calls do nothing).
+    void make_sound_bank();
+
     // The counts of the frame shown last.
     const FrameStats& last_stats() const { return stats_; }
 
@@ -68,6 +82,7 @@ private:
     FramePacer pacer_;
     FrameStats stats_;
     Uint64 work_started_ = 0;
+    int64_t due_micros_ = 0;  // when the next frame is due, for a browser-paced loop
     bool in_background_ = false;
     bool sounds_pending_ = false;
     bool first_frame_reported_ = false;
