@@ -1,5 +1,6 @@
 #include "game/scenes/story_persons.h"
 
+#include <iterator>
 #include <string>
 
 #include "engine/core/log.h"
@@ -29,22 +30,27 @@ void Sprite(gb::Engine& engine, gb::Object& art, const char* name, std::string s
     renderer.set_sorting_order(order);
 }
 
+struct PersonLook {
+    std::string_view name, anchor, senser, body, head;
+    bool senser_on_anchor;  // the captain's anchor carries his sensor, the Brave's stands beside
+};
+
 // Root at the feet; the speech anchor over the head carries the facing scale and the art;
 // the sensor around the feet.
-void BuildBrave(gb::Engine& engine, const gb::Object& start) {
-    gb::Object& brave = engine.create_object(std::string(BRAVE));
-    brave.set_position(start.position());
-    brave.add_component<gb::SortingGroup>().set_sorting_layer(PERSON_LAYER);
-    gb::Object& anchor = engine.create_object(std::string(BRAVE_ANCHOR), &brave);
+void BuildPerson(gb::Engine& engine, const PersonLook& look, const gb::Object& start) {
+    gb::Object& person = engine.create_object(std::string(look.name));
+    person.set_position(start.position());
+    person.add_component<gb::SortingGroup>().set_sorting_layer(PERSON_LAYER);
+    gb::Object& anchor = engine.create_object(std::string(look.anchor), &person);
     anchor.set_local_position({0.0f, ANCHOR_HEIGHT, 0.0f});
     anchor.set_local_scale(StoryManager::LeftLook);
     gb::Object& art = engine.create_object("Art", &anchor);
     art.set_local_position({0.0f, -ANCHOR_HEIGHT / StoryManager::LeftLook.y, 0.0f});
     art.set_local_scale({ART_SCALE, ART_SCALE, 1.0f});
-    Sprite(engine, art, "Body", "people/brave/body", {}, 0);
-    Sprite(engine, art, "Head", "people/brave/head", NECK, 1);
+    Sprite(engine, art, "Body", std::string(look.body), {}, 0);
+    Sprite(engine, art, "Head", std::string(look.head), NECK, 1);
 
-    gb::Object& sensor = engine.create_object(std::string(BRAVE_SENSER), &brave);
+    gb::Object& sensor = engine.create_object(std::string(look.senser), look.senser_on_anchor ? &anchor : &person);
     sensor.set_layer(SENSOR_LAYER);
     sensor.add_component<gb::BoxCollider2D>(TALK_REACH).set_trigger(true);
     sensor.add_component<StoryStartSenser>().m_kindStoryProgress =
@@ -55,12 +61,20 @@ void BuildBrave(gb::Engine& engine, const gb::Object& start) {
 
 void BuildStoryPersons(gb::Engine& engine, gb::Object* island) {
     if (!island) return;
-    const gb::Object* start = island->find_descendant(BRAVE_START);
-    if (!start) {
-        gb::log::error("the island's map has no " + std::string(BRAVE_START) + ": the Brave is left out");
-        return;
+    const PersonLook people[] = {
+        {BRAVE, BRAVE_ANCHOR, BRAVE_SENSER, "people/brave/body", "people/brave/head", false},
+        {CAPTAIN, CAPTAIN_ANCHOR, CAPTAIN_SENSER, "people/captain/body", "people/captain/head", true},
+    };
+    const std::string_view starts[] = {BRAVE_START, CAPTAIN_START};
+    for (size_t i = 0; i < std::size(people); ++i) {
+        const gb::Object* start = island->find_descendant(starts[i]);
+        if (!start) {
+            gb::log::error("the island's map has no " + std::string(starts[i]) + ": " + std::string(people[i].name) +
+                           " is left out");
+            continue;
+        }
+        BuildPerson(engine, people[i], *start);
     }
-    BuildBrave(engine, *start);
 }
 
 }  // namespace gb::game

@@ -43,6 +43,7 @@ public:
           brave(cast.Need("m_CP1_1_pepoleController"), bubble),
           m_CP1_1_Camera(cast.Need("m_CP1_1_Camera")),
           m_CP1_1_storyStartSenser(cast.NeedComponent<StoryStartSenser>("m_CP1_1_storyStartSenser")),
+          m_CP1_7_Capten(cast.Need("m_CP1_7_Capten")),
           m_CP2_1_Time(cast.Need("TimeTab")),
           clock(cast.NeedComponent<DispChangeManager>("Systems")) {
         for (const char* door : {"Door_House1", "Door_House2", "Door_House3"})
@@ -50,7 +51,8 @@ public:
     }
 
     bool complete() const {
-        return brave.body() && m_CP1_1_Camera && m_CP1_1_storyStartSenser && m_CP2_1_Time && clock &&
+        return brave.body() && m_CP1_1_Camera && m_CP1_1_storyStartSenser && m_CP1_7_Capten && m_CP2_1_Time &&
+               clock &&
                std::ranges::none_of(m_CP1_4_Homes, [](const gb::Object* door) { return door == nullptr; });
     }
     // The house doors' warps belong to the interiors; a door object inactive lets nobody in.
@@ -62,6 +64,7 @@ public:
     StoryPerson brave;
     gb::Object* m_CP1_1_Camera;
     StoryStartSenser* m_CP1_1_storyStartSenser;
+    gb::Object* m_CP1_7_Capten;
     gb::Object* m_CP2_1_Time;
     DispChangeManager* clock;
     std::vector<gb::Object*> m_CP1_4_Homes;
@@ -85,6 +88,7 @@ void PrepareFirstMorning(StoryManager& sm, Chapter1Cast& c) {
         spawner->PUB_Set_FlagMakeStop(true);
         spawner->PUB_AlwaysOnlyFish(true, EN_KIND_FISH::N001_FUNANGO, false);
     }
+    c.m_CP1_7_Capten->set_active(false);  // he waits at the pier from the last morning on
     c.brave.Marker(false);
     sm.SetStorySeqBtnObject(true);
     sm.PUB_ChangeTabBlock_MoveMode(false);

@@ -55,6 +55,7 @@ TEST_F(Chapter1, ANewGameCallsTheHeroOverAndTheBraveWaitsForHim) {
     f.engine.run_seconds(0.2);
     EXPECT_EQ(sm->m_Localidxcp, EN_CP_IDX::CP1_1);
     EXPECT_FALSE(f.engine.find("TimeTab")->active_self()) << "the clock is hidden for the chapter";
+    EXPECT_FALSE(f.engine.find("m_CP1_7_Capten")->active_self()) << "the captain is not on the pier yet";
     EXPECT_TRUE(f.engine.find("Systems")->get_component<DispChangeManager>()->m_Flag_StopTime);
     EXPECT_FALSE(f.ui->m_MenuBtn.m_Button->interactable());
 
