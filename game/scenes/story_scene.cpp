@@ -18,6 +18,7 @@
 #include "game/field/game_ui_controller.h"
 #include "game/scenes/island_map.h"
 #include "game/scenes/scene_layout.h"
+#include "game/scenes/story_persons.h"
 #include "game/story/message_manager.h"
 #include "game/story/short_message.h"
 #include "game/story/story_chapters.h"
@@ -60,6 +61,7 @@ public:
         ui.m_StorySubManager = &SideEvent(ui, story);
         BindPresses(ui, story);
         GameOver(canvas, story);
+        BuildStoryPersons(engine_, links_.island);
         BuildChapters(engine_, story, ChapterScripts());
         return story;
     }

@@ -1,13 +1,15 @@
 #include "game/story/story_chapters.h"
 
 #include "engine/core/log.h"
+#include "game/story/chapter1.h"
 #include "game/story/story_part.h"
 
 namespace gb::game {
 
 // The chapter files join this list as they are written.
 std::span<const ChapterScript> ChapterScripts() {
-    return {};
+    static constexpr ChapterScript CHAPTERS[] = {{"CP1", BuildChapter1}};
+    return CHAPTERS;
 }
 
 std::vector<std::string> BuildChapters(const gb::Engine& engine, StoryManager& story,

@@ -24,6 +24,7 @@ test::CliResult angle(const test::TempFolder& folder, const std::string& data,
         "--headless", "--scene",      scene,        "--seed", "1", "--data-dir", (folder / data).string(),
         "--content",  GB_CONTENT_DIR, "--autoplay", "fish"};
     args.insert(args.end(), mode_options.begin(), mode_options.end());
+    test::end_story(folder / data);
     return test::run_cli(args);
 }
 
@@ -41,7 +42,7 @@ std::map<std::string, int> fish_book(const test::TempFolder& folder, const std::
     return book;
 }
 
-TEST(FishAutoplay, OnANewSaveLandsTheFishAskedForIntoTheFishBookAndReplaysWithTheSeed) {
+TEST(FishAutoplay, OnASaveWithTheStoryOverLandsTheFishAskedForIntoTheFishBookAndReplaysWithTheSeed) {
     test::TempFolder folder;
     const auto result = angle(folder, "data", {"--catches", "2"});
     ASSERT_EQ(result.status, 0) << result.out << result.err;

@@ -11,6 +11,7 @@ namespace {
 // of a stack, and the next session finds gold, the knife and the bag as the script left them.
 TEST(EconomyScript, BuysAKnifeAndSellsAMaterialThroughTheWindows) {
     test::TempFolder folder;
+    test::end_story(folder / "data");
     test::write_file_bytes(folder / "trade.txt",
                            "save-set KeyGold_0 int 500\n"
                            "save-set KeyBugMatNum0_0 int 5\n"
@@ -54,6 +55,7 @@ TEST(EconomyScript, BuysAKnifeAndSellsAMaterialThroughTheWindows) {
 // The gauge boost bought with the desktop's video, counted down, and released on request.
 TEST(EconomyScript, StartsAndEndsTheGaugeBoost) {
     test::TempFolder folder;
+    test::end_story(folder / "data");
     test::write_file_bytes(folder / "boost.txt",
                            "wait 4\n"
                            "call PowerUpWindow.PUB_Open\n"

@@ -11,6 +11,7 @@ namespace {
 // world), opens the chest there once, and steps back out onto the first island by the mat.
 TEST(FieldDoorScript, TheHeroWalksIntoHouseOneOpensItsChestOnceAndWalksBackOut) {
     test::TempFolder folder;
+    test::end_story(folder / "data");
     test::write_file_bytes(folder / "gold.txt", "save-set KeyGold_0 int 1000\n");
     test::write_file_bytes(folder / "house.txt",
                            "wait 4\n"

@@ -48,6 +48,7 @@ TEST(FieldScript, TheHerosPlaceAndEquipmentShowInQueriesAndTheSnapshot) {
                            "expect player.y < 32\n"
                            "dump " +
                                (folder / "state.json").string() + "\n");
+    test::end_story(folder / "data");
     const auto result = test::run_cli({"--headless", "--scene", "Game", "--seed", "3", "--script",
                                        (folder / "walk.txt").string(), "--data-dir",
                                        (folder / "data").string(), "--content", GB_CONTENT_DIR});

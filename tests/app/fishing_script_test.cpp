@@ -13,6 +13,7 @@ namespace {
 
 // The built program, headless, on the data folder; its exit status.
 int run_game(const test::TempFolder& folder, const char* script) {
+    test::end_story(folder / "data");
     const std::string command = std::string(GB_GILLBOUND_EXE) +
                                 " --headless --scene Game --seed 2 --script '" + (folder / script).string() +
                                 "' --data-dir '" + (folder / "data").string() + "' > /dev/null";

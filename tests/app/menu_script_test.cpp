@@ -50,6 +50,7 @@ TEST(MenuScript, EquipsAndDiscardsThroughTheMenuAndReadsWhatIsHeld) {
                            "dump " +
                                (folder / "state.json").string() + "\n");
     test::write_file_bytes(folder / "unknown.txt", "expect owned.R13_NOROD == 0\n");
+    test::end_story(folder / "data");
     const auto run = [&](const char* script) {
         return test::run_cli({"--headless", "--scene", "Game", "--seed", "3", "--script",
                               (folder / script).string(), "--data-dir", (folder / "data").string(),

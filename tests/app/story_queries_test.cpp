@@ -24,7 +24,7 @@ TEST(StoryQueries, TheStorysPlaceAndTheBubblesLineReadBackAsTheyChange) {
     session.start();
     const auto value = [&session](std::string_view query) { return app::queries().value(session, query); };
     session.run_seconds(0.5);
-    // A new save resumes the first part, which has no steps in this build: the story waits there.
+    // A new save resumes the first part, whose first step waits out the loading cover.
     EXPECT_EQ(value("story.chapter"), "CP1");
     EXPECT_EQ(value("story.part"), "CP1_1");
     EXPECT_EQ(value("story.step"), "0");
@@ -34,6 +34,7 @@ TEST(StoryQueries, TheStorysPlaceAndTheBubblesLineReadBackAsTheyChange) {
     auto* story = session.engine().find("StoryManager")->get_component<game::StoryManager>();
     story->PUB_Set_KEY_FIN_EVCPNUM(15, false);
     story->InitStory();
+    story->CancelInvoke();  // the opening's wait for the cover, which would count a step on
     const Object& hero = story->m_Player->object();
     story->m_MessageManager->PUB_MessageOn(&hero, "SPECIALPP_HOLEON", false, false, "");
     session.run_seconds(0.3);

@@ -33,6 +33,7 @@ TEST(TutorialScript, OpensEachTutorialFromTheMenuAndTapsThroughItsPages) {
         script += "press " + name + ".BTN_Next\nexpect window." + name + " == 0\n";
     }
     test::TempFolder folder;
+    test::end_story(folder / "data");
     test::write_file_bytes(folder / "tutorials.txt", script);
     const auto result = test::run_cli({"--headless", "--scene", "Game", "--seed", "3", "--script",
                                        (folder / "tutorials.txt").string(), "--data-dir",

@@ -20,11 +20,18 @@ namespace gb::game::test {
 
 class FieldFixture {
 public:
+    static constexpr const char* FIN_KEY = "KeyFinEvCPNum_0";
+    static constexpr int LAST_CHAPTER = 15;  // CP6_1 finished
+
     FieldFixture() {
         engine.resources().set_content_dir(GB_CONTENT_DIR);
         engine.audio().set_backend(&sounds);
         RegisterScenes(engine);
+        // A save whose story is over, so the field stands free of story scenes; a test of the
+        // story's start asks for a new story.
+        engine.save().set_int(FIN_KEY, LAST_CHAPTER);
     }
+    void NewStory() { engine.save().erase(FIN_KEY); }
     ~FieldFixture() { engine.audio().set_backend(nullptr); }
 
     // Builds the scene and runs its first frame, so the controller has started.

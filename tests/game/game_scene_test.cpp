@@ -46,6 +46,7 @@ TEST(GameScene, TheHeroWalksToTheBayWhereTheAreaShowsItsFish) {
     engine.resources().set_content_dir(GB_CONTENT_DIR);
     RegisterScenes(engine);
     engine.load_scene(std::string(GAME_SCENE));
+    engine.save().set_int("KeyFinEvCPNum_0", 15);  // the story over: a new game's opening holds the spawner
     engine.run_seconds(3.6);
     Object* hero = engine.find("Player");
     ASSERT_NE(hero, nullptr);

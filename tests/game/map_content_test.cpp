@@ -93,19 +93,19 @@ TEST_F(FirstIsland, EveryTileNamesAnExistingSixteenPixelSprite) {
 
 TEST_F(FirstIsland, HoldsThePlacesTheStoryAndTheFieldLookUp) {
     for (const char* name :
-         {"PlayerStart", "BraveStart", "MeetingPoint", "MeetingPoint/Pepole", "MeetingPoint/pos_Player",
-          "TutorialFishSpot", "CaptainPier", "CaptainPier/Bridge", "CaptainPier/Ride", "CaptainPier/ShipWait",
-          "ShipBerth", "Quay", "DuskGoal", "CaveEntrance"})
+         {"PlayerStart", "BraveStart", "m_CP1_3_GoalPos", "m_CP1_3_GoalPos/Pepole", "m_CP1_3_GoalPos/pos_Player",
+          "m_CP1_3_TutorialMonsterShadow", "m_CP1_CaptenPos", "m_CP1_7_BridgePos", "m_CP1_7_RidePos", "m_CP1_7_ShipWaitPos_Firstisland",
+          "ShipBerth", "m_CP1_7_GoalPosPepole", "Quay", "m_CP1_5_GoalPos", "CaveEntrance"})
         EXPECT_NE(anywhere(name), nullptr) << name;
-    for (const char* name : {"PlayerStart", "MeetingPoint", "MeetingPoint/Pepole", "MeetingPoint/pos_Player",
-                             "CaptainPier", "CaptainPier/Bridge", "DuskGoal", "BraveStart"}) {
+    for (const char* name : {"PlayerStart", "m_CP1_3_GoalPos", "m_CP1_3_GoalPos/Pepole", "m_CP1_3_GoalPos/pos_Player",
+                             "m_CP1_CaptenPos", "m_CP1_7_BridgePos", "m_CP1_5_GoalPos", "BraveStart"}) {
         const Object* place = anywhere(name);
         ASSERT_NE(place, nullptr) << name;
         EXPECT_TRUE(walkable(at(*place))) << name << " stands on ground the hero can reach";
     }
-    const Object& spot = *anywhere("TutorialFishSpot");
+    const Object& spot = *anywhere("m_CP1_3_TutorialMonsterShadow");
     EXPECT_TRUE(fishable(at(spot)));
-    EXPECT_LT((at(spot) - at(*anywhere("MeetingPoint/pos_Player"))).length(), kCastReach)
+    EXPECT_LT((at(spot) - at(*anywhere("m_CP1_3_GoalPos/pos_Player"))).length(), kCastReach)
         << "the tutorial fish is within a cast of the hero's spot";
     EXPECT_FALSE(walkable(at(*anywhere("ShipBerth")))) << "the ship waits in the water";
     EXPECT_FALSE(anywhere("CaveEntrance")->active_self()) << "kept for later";

@@ -20,7 +20,11 @@ namespace gb::game::test {
 
 class ShopFixture {
 public:
-    ShopFixture() : store_(folder_ / "save.json") { field.engine.set_save_store(&store_); }
+    // The file-backed store replaces the fixture's own, so it too starts past the story's opening.
+    ShopFixture() : store_(folder_ / "save.json") {
+        field.engine.set_save_store(&store_);
+        store_.set_int(FieldFixture::FIN_KEY, FieldFixture::LAST_CHAPTER);
+    }
     ~ShopFixture() { field.engine.set_save_store(nullptr); }
 
     void Store(const std::string& key, int value) { store_.set_int(key + "_0", value); }

@@ -59,7 +59,10 @@ TEST(StoryResume, EveryFinishedChapterResumesItsPartOnItsIslandAndValuesOutsideT
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fin ? std::to_string(*c.fin) : std::string("absent"));
         StoryFixture f;
-        if (c.fin) f.engine.save().set_int("KeyFinEvCPNum_0", *c.fin);
+        if (c.fin)
+            f.engine.save().set_int("KeyFinEvCPNum_0", *c.fin);
+        else
+            f.NewStory();
         f.engine.save().set_int("KeyStoryOldMap_0", static_cast<int>(c.saved));
         std::optional<int> over_cp;
         f.Start();

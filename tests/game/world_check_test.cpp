@@ -202,7 +202,7 @@ TEST(WorldCheck, AStoryAnchorMissingFromItsMapIsFound) {
     world[0].map.properties.set("name", std::string("FIRSTISLAND"));
     Texts texts;
     const std::vector<std::string> faults = CheckWorld(world, texts.view());
-    EXPECT_NE(std::find(faults.begin(), faults.end(), "FIRSTISLAND: DuskGoal, which the story needs, is missing"),
+    EXPECT_NE(std::find(faults.begin(), faults.end(), "FIRSTISLAND: m_CP1_5_GoalPos, which the story needs, is missing"),
               faults.end())
         << ::testing::PrintToString(faults);
     EXPECT_NE(std::find(faults.begin(), faults.end(), "House1: the map is missing, and House1_Bed with it"),

@@ -1,0 +1,80 @@
+#include "game/scenes/story_persons.h"
+
+#include <iterator>
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/engine.h"
+#include "engine/physics/collider_shapes.h"
+#include "engine/render/sorting_group.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/story/story_manager.h"
+#include "game/story/story_start_senser.h"
+
+namespace gb::game {
+namespace {
+
+constexpr const char* PERSON_LAYER = "Character";  // the hero's, so the two sort by their feet
+constexpr float ART_SCALE = 0.5f;                  // under the facing scale of 2: 16 art pixels a unit
+constexpr gb::Vec2 TALK_REACH{1.5f, 1.5f};         // the hero's feet within this box start the talk
+constexpr int SENSOR_LAYER = 0;
+constexpr gb::Vec3 NECK{0.0f, 11.0f / 16.0f, 0.0f};
+// The speech anchor stands over the head, so the bubble and the camera keep the face in view.
+constexpr float ANCHOR_HEIGHT = 20.0f / 16.0f;
+
+void Sprite(gb::Engine& engine, gb::Object& art, const char* name, std::string sprite, gb::Vec3 at, int order) {
+    gb::Object& part = engine.create_object(name, &art);
+    part.set_local_position(at);
+    auto& renderer = part.add_component<gb::SpriteRenderer>(std::move(sprite));
+    renderer.set_sorting_layer(PERSON_LAYER);
+    renderer.set_sorting_order(order);
+}
+
+struct PersonLook {
+    std::string_view name, anchor, senser, body, head;
+    bool senser_on_anchor;  // the captain's anchor carries his sensor, the Brave's stands beside
+};
+
+// Root at the feet; the speech anchor over the head carries the facing scale and the art;
+// the sensor around the feet.
+void BuildPerson(gb::Engine& engine, const PersonLook& look, const gb::Object& start) {
+    gb::Object& person = engine.create_object(std::string(look.name));
+    person.set_position(start.position());
+    person.add_component<gb::SortingGroup>().set_sorting_layer(PERSON_LAYER);
+    gb::Object& anchor = engine.create_object(std::string(look.anchor), &person);
+    anchor.set_local_position({0.0f, ANCHOR_HEIGHT, 0.0f});
+    anchor.set_local_scale(StoryManager::LeftLook);
+    gb::Object& art = engine.create_object("Art", &anchor);
+    art.set_local_position({0.0f, -ANCHOR_HEIGHT / StoryManager::LeftLook.y, 0.0f});
+    art.set_local_scale({ART_SCALE, ART_SCALE, 1.0f});
+    Sprite(engine, art, "Body", std::string(look.body), {}, 0);
+    Sprite(engine, art, "Head", std::string(look.head), NECK, 1);
+
+    gb::Object& sensor = engine.create_object(std::string(look.senser), look.senser_on_anchor ? &anchor : &person);
+    sensor.set_layer(SENSOR_LAYER);
+    sensor.add_component<gb::BoxCollider2D>(TALK_REACH).set_trigger(true);
+    sensor.add_component<StoryStartSenser>().m_kindStoryProgress =
+        StoryStartSenser::EN_KIND_STORYPROGRESS::STORYSENSOR_TRIGGER;
+}
+
+}  // namespace
+
+void BuildStoryPersons(gb::Engine& engine, gb::Object* island) {
+    if (!island) return;
+    const PersonLook people[] = {
+        {BRAVE, BRAVE_ANCHOR, BRAVE_SENSER, "people/brave/body", "people/brave/head", false},
+        {CAPTAIN, CAPTAIN_ANCHOR, CAPTAIN_SENSER, "people/captain/body", "people/captain/head", true},
+    };
+    const std::string_view starts[] = {BRAVE_START, CAPTAIN_START};
+    for (size_t i = 0; i < std::size(people); ++i) {
+        const gb::Object* start = island->find_descendant(starts[i]);
+        if (!start) {
+            gb::log::error("the island's map has no " + std::string(starts[i]) + ": " + std::string(people[i].name) +
+                           " is left out");
+            continue;
+        }
+        BuildPerson(engine, people[i], *start);
+    }
+}
+
+}  // namespace gb::game

@@ -1,0 +1,27 @@
+#pragma once
+// The persons the story brings onto the first island, the Brave and the captain: each a small
+// character of sprites that sorts as one against the hero, with a speech anchor and a story
+// sensor.
+#include <string_view>
+
+namespace gb {
+class Engine;
+class Object;
+}  // namespace gb
+
+namespace gb::game {
+
+inline constexpr std::string_view BRAVE = "m_CP1_1_pepoleController";
+inline constexpr std::string_view BRAVE_ANCHOR = "m_CP1_1_Camera";
+inline constexpr std::string_view BRAVE_SENSER = "m_CP1_1_storyStartSenser";
+inline constexpr std::string_view BRAVE_START = "BraveStart";  // on the island's map
+inline constexpr std::string_view CAPTAIN = "m_CP1_7_Capten";
+inline constexpr std::string_view CAPTAIN_ANCHOR = "m_CP1_7_CaptenCamera";
+inline constexpr std::string_view CAPTAIN_SENSER = "m_CP1_7_CaptenCamera_storyStartSenser";
+inline constexpr std::string_view CAPTAIN_START = "m_CP1_CaptenPos";  // his post on the pier
+
+// Builds the Brave at the map's "BraveStart" and the captain at his post; nothing when the
+// island has no map.
+void BuildStoryPersons(gb::Engine& engine, gb::Object* island);
+
+}  // namespace gb::game

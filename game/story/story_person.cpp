@@ -1,0 +1,43 @@
+#include "game/story/story_person.h"
+
+#include <memory>
+
+#include "engine/core/object.h"
+#include "game/field/game_ui_controller.h"
+#include "game/story/message_manager.h"
+
+namespace gb::game {
+
+StoryPerson::StoryPerson(gb::Object* body, MessageManager* bubble) : body_(body), bubble_(bubble) {
+    if (!body_) return;
+    for (const std::shared_ptr<gb::Component>& component : body_->components())
+        if (component->type_name() == TOWNSPERSON) townsperson_ = component.get();
+}
+
+void StoryPerson::Face() { Call("PUB_ChangeFace", GameUiController::LinkPair(1, 1)); }
+
+// The townsperson's exit closes the bubble itself; without one, the person's talk is the bubble.
+void StoryPerson::Exit(bool nameActive, bool markerActive) {
+    if (!townsperson_) {
+        if (bubble_) bubble_->PUB_MessageOff();
+        return;
+    }
+    Call("PUB_Exit", GameUiController::LinkPair(nameActive ? 1 : 0, markerActive ? 1 : 0));
+}
+
+void StoryPerson::BlockTalk(bool blocked) { Call("PUB_FlagAct", blocked ? 1 : 0); }
+
+void StoryPerson::Marker(bool shown) { Call("PUB_FukidasiActive", shown ? 1 : 0); }
+
+void StoryPerson::Suppress(bool suppressed) {
+    if (suppressed) Marker(false);
+    Call("PUB_SetBlockFlags", suppressed ? 1 : 0);
+}
+
+// A townsperson that lacks a method the story calls is a fault of that component, reported by
+// the call; a person without the component is the story's own stand-in and stays quiet.
+void StoryPerson::Call(std::string_view method, int argument) const {
+    if (townsperson_) townsperson_->call_required(method, argument);
+}
+
+}  // namespace gb::game
