@@ -53,7 +53,8 @@ public:
     bool complete() const {
         return brave.body() && m_CP1_1_Camera && m_CP1_1_storyStartSenser && m_CP1_7_Capten && m_CP2_1_Time &&
                clock &&
-               std::ranges::none_of(m_CP1_4_Homes, [](const gb::Object* door) { return door == nullptr; });
+               std::none_of(m_CP1_4_Homes.begin(), m_CP1_4_Homes.end(),
+                            [](const gb::Object* door) { return door == nullptr; });
     }
     // The house doors' warps belong to the interiors; a door object inactive lets nobody in.
     void SetHomesActive(bool active) const {

@@ -231,8 +231,10 @@ private:
 
     void Group(gb::Object& o, const Props& p) {
         std::vector<gb::Object*> act, no_act;
-        const bool found = Members(o, p, "act", act) & Members(o, p, "no_act", no_act);
-        if (!found) return;
+        // Both lists are read, so a fault in each is reported.
+        const bool acts = Members(o, p, "act", act);
+        const bool no_acts = Members(o, p, "no_act", no_act);
+        if (!acts || !no_acts) return;
         ActiveController& controller = o.add_component<ActiveController>();
         controller.m_ActObj = std::move(act);
         controller.m_NoActObj = std::move(no_act);

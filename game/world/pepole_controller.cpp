@@ -65,8 +65,8 @@ void PepoleController::BindMethods() {
         {"PUB_Clear_StoryText", &PepoleController::PUB_Clear_StoryText},
         {"MoveStop", &PepoleController::MoveStop},
     };
-    for (const auto& [name, method] : checks)
-        bind_method(name, [this, method] { (this->*method)(); });
+    for (const auto& check : checks)
+        bind_method(check.first, [this, method = check.second] { (this->*method)(); });
     constexpr int PAIR = GameUiController::LINK_PAIR;
     bind_method_int("PUB_Exit", [this](int pair) { PUB_Exit(pair / PAIR != 0, pair % PAIR != 0); });
     bind_method_int("PUB_ChangeFace", [this](int pair) { PUB_ChangeFace(pair / PAIR != 0, pair % PAIR); });
