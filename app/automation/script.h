@@ -24,6 +24,10 @@ struct PressCommand {
     std::string handler;
     double timeout;  // 0: the button must be pressable now
 };
+struct PressTextCommand {
+    std::string caption;
+    double timeout;  // 0: the button must be pressable now
+};
 struct TapCommand {
     Vec2 point;
 };
@@ -57,9 +61,9 @@ struct AutoplayCommand {
     std::vector<std::string> options;
 };
 
-using ScriptAction =
-    std::variant<WaitCommand, PressCommand, TapCommand, StickCommand, KeyCommand, UntilCommand, ExpectCommand,
-                 SaveSetCommand, DumpCommand, ScreenshotCommand, AutoplayCommand>;
+using ScriptAction = std::variant<WaitCommand, PressCommand, PressTextCommand, TapCommand, StickCommand,
+                                  KeyCommand, UntilCommand, ExpectCommand, SaveSetCommand, DumpCommand,
+                                  ScreenshotCommand, AutoplayCommand>;
 
 struct ScriptCommand {
     int line = 0;
