@@ -32,9 +32,10 @@ constexpr std::string_view kGameUsage =
 constexpr std::string_view kScriptUsage =
     "Script commands (one a line; # comments; \"double quotes\" for blanks; times in game seconds;\n"
     "canvas points in the 1080 x 1920 portrait reference, origin at the bottom left):\n"
-    "    wait S | press HANDLER [TIMEOUT] | call HANDLER [N] | tap X Y | stick DX DY S | key NAME [S]\n"
-    "    until QUERY OP VALUE [TIMEOUT] | expect QUERY OP VALUE | save-set KEY KIND VALUE\n"
-    "    dump [FILE] | screenshot FILE | autoplay MODE [MODE OPTIONS]\n"
+    "    wait S | press HANDLER [TIMEOUT] | press-text TEXT [TIMEOUT] | call HANDLER [N] | tap X Y\n"
+    "    stick DX DY S | key NAME [S] | until QUERY OP VALUE [TIMEOUT] | expect QUERY OP VALUE\n"
+    "    save-set KEY KIND VALUE | dump [FILE] | screenshot FILE | autoplay MODE [MODE OPTIONS]\n"
+    "  press-text presses the one button whose own caption reads TEXT exactly, as shown\n"
     "  OP: == != < <= > >= contains (two numbers compare as numbers)\n"
     "Queries:\n";
 

@@ -9,6 +9,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/rect_math.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_tree.h"
 
 namespace gb::app {
@@ -39,8 +40,8 @@ int closeness(PressStatus status) {
     return 0;
 }
 
-std::string why_not(std::string_view handler, const std::vector<PressCandidate>& candidates) {
-    if (candidates.empty()) return "no visible button is bound to " + std::string(handler);
+std::string why_not(const WantedButton& wanted, const std::vector<PressCandidate>& candidates) {
+    if (candidates.empty()) return "no visible button " + wanted.is;
     const auto best = std::max_element(
         candidates.begin(), candidates.end(),
         [](const auto& a, const auto& b) { return closeness(a.status) < closeness(b.status); });
@@ -62,8 +63,18 @@ std::string why_not(std::string_view handler, const std::vector<PressCandidate>&
     const auto reachable = std::count_if(candidates.begin(), candidates.end(), [](const PressCandidate& c) {
         return c.status == PressStatus::Reachable;
     });
-    return std::to_string(reachable) + " buttons bound to " + std::string(handler) +
-           " can be pressed; press needs exactly one";
+    return std::to_string(reachable) + " buttons " + wanted.being + " can be pressed; " + wanted.command +
+           " needs exactly one";
+}
+
+// A caption is a text of the button's own (not of a button inside it), read as shown.
+bool has_caption(const Button& button, std::string_view caption) {
+    std::vector<Text*> texts;
+    button.object().get_components_in_children(texts);
+    return std::any_of(texts.begin(), texts.end(), [&](Text* text) {
+        return text->is_active_and_enabled() && nearest_in_parents<Button>(&text->object()) == &button &&
+               text->visible_text() == caption;
+    });
 }
 
 // The one reachable candidate; nothing when there is none, or more than one.
@@ -113,16 +124,16 @@ void tap(GameSession& session, Vec2 canvas_point) {
     session.step();
 }
 
-Failure press(GameSession& session, std::string_view handler, double timeout) {
+Failure press(GameSession& session, const WantedButton& wanted, double timeout) {
     // Timed in frames, so a paused game (time scale 0) still times out.
     const int64_t frames = frames_in(timeout);
     for (int64_t i = 0;; ++i) {
-        const auto candidates = session.engine().ui().press_candidates(handler);
+        const auto candidates = session.engine().ui().press_candidates_where(wanted.matches);
         if (const std::optional<Vec2> point = pressable(candidates)) {
             tap(session, *point);
             return std::nullopt;
         }
-        if (i >= frames || session.quit_requested()) return why_not(handler, candidates);
+        if (i >= frames || session.quit_requested()) return why_not(wanted, candidates);
         session.step();
     }
 }
@@ -138,6 +149,20 @@ std::optional<StickGrab> stick_grab(GameSession& session) {
     const std::optional<Vec2> point = grab_point(engine, *stick);
     if (!point) return std::nullopt;
     return StickGrab{*point, stick->radius()};
+}
+
+WantedButton bound_to(std::string_view handler) {
+    return {"press", "is bound to " + std::string(handler), "bound to " + std::string(handler),
+            [handler = std::string(handler)](const Button& b) { return b.on_click().has(handler); }};
+}
+
+Failure press(GameSession& session, std::string_view handler, double timeout) {
+    return press(session, bound_to(handler), timeout);
+}
+
+WantedButton captioned(std::string_view caption) {
+    return {"press-text", "reads " + in_quotes(caption), "reading " + in_quotes(caption),
+            [caption = std::string(caption)](const Button& b) { return has_caption(b, caption); }};
 }
 
 Failure hold_stick(GameSession& session, Vec2 deflection, double seconds) {

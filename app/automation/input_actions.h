@@ -2,12 +2,17 @@
 // What a player's hands do, done through the same input path a touch or a key takes:
 // pointer events queued on the UI, keys queued on the session. Each action ends with its
 // release dispatched, so the next command sees what it caused.
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/core/math.h"
 #include "engine/input/keyboard.h"
+
+namespace gb {
+class Button;
+}
 
 namespace gb::app {
 
@@ -18,8 +23,22 @@ using Failure = std::optional<std::string>;
 
 // A press and, a frame later, a release at a canvas point.
 void tap(GameSession& session, Vec2 canvas_point);
-// Taps the centre of the one button bound to `handler` that a tap would click, first
-// running the game up to `timeout` seconds until there is one.
+// The buttons a press looks for, and how its failures name them.
+struct WantedButton {
+    std::string command;  // the script command, for "needs exactly one"
+    std::string is;       // "is bound to X", "reads "X""
+    std::string being;    // "bound to X", "reading "X""
+    std::function<bool(const Button&)> matches;
+};
+// The buttons whose click is bound to `handler` ("Component.Method").
+WantedButton bound_to(std::string_view handler);
+// The buttons with a caption of their own that reads `caption` exactly, as shown.
+WantedButton captioned(std::string_view caption);
+
+// Taps the centre of the one wanted button that a tap would click, first running the
+// game up to `timeout` seconds until there is one.
+Failure press(GameSession& session, const WantedButton& wanted, double timeout);
+// The same for the one button bound to `handler`.
 Failure press(GameSession& session, std::string_view handler, double timeout);
 // Where a tap would click the one button bound to `handler` now, for a driver that touches
 // the screen itself (the browser test); nothing when no such button can be pressed.

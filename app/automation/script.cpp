@@ -58,6 +58,11 @@ ScriptAction wait(Words w) {
 ScriptAction press(Words w) {
     return PressCommand{w[0], w.size() > 1 ? seconds(w[1], "timeout") : 0.0};
 }
+ScriptAction press_text(Words w) {
+    // An empty caption would pick any button whose label is blank.
+    if (w[0].empty()) throw BadCommand{"press-text needs a caption that is not empty"};
+    return PressTextCommand{w[0], w.size() > 1 ? seconds(w[1], "timeout") : 0.0};
+}
 ScriptAction tap(Words w) {
     return TapCommand{{static_cast<float>(number(w[0], "x")), static_cast<float>(number(w[1], "y"))}};
 }
@@ -119,6 +124,7 @@ constexpr std::array kCommands = {
     CommandForm{"wait", "S", 1, 1, wait},
     CommandForm{"press", "HANDLER [TIMEOUT]", 1, 2, press},
     CommandForm{"call", "HANDLER [N]", 1, 2, call},
+    CommandForm{"press-text", "TEXT [TIMEOUT]", 1, 2, press_text},
     CommandForm{"tap", "X Y", 2, 2, tap},
     CommandForm{"stick", "DX DY S", 3, 3, stick},
     CommandForm{"key", "NAME [S]", 1, 2, key},

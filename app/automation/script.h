@@ -28,6 +28,10 @@ struct CallCommand {
     std::string handler;
     std::optional<int> argument;
 };
+struct PressTextCommand {
+    std::string caption;
+    double timeout;  // 0: the button must be pressable now
+};
 struct TapCommand {
     Vec2 point;
 };
@@ -61,9 +65,9 @@ struct AutoplayCommand {
     std::vector<std::string> options;
 };
 
-using ScriptAction =
-    std::variant<WaitCommand, PressCommand, CallCommand, TapCommand, StickCommand, KeyCommand, UntilCommand, ExpectCommand,
-                 SaveSetCommand, DumpCommand, ScreenshotCommand, AutoplayCommand>;
+using ScriptAction = std::variant<WaitCommand, PressCommand, PressTextCommand, CallCommand, TapCommand, StickCommand,
+                                  KeyCommand, UntilCommand, ExpectCommand, SaveSetCommand, DumpCommand,
+                                  ScreenshotCommand, AutoplayCommand>;
 
 struct ScriptCommand {
     int line = 0;

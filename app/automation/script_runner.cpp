@@ -55,6 +55,10 @@ public:
         const Failure failure = call_handler(session_, c.handler, c.argument);
         return failure ? failed(*failure) : Outcome{};
     }
+    Outcome operator()(const PressTextCommand& c) {
+        const Failure failure = press(session_, captioned(c.caption), c.timeout);
+        return failure ? failed(*failure) : Outcome{};
+    }
     Outcome operator()(const TapCommand& c) {
         tap(session_, c.point);
         return {};

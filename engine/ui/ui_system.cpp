@@ -98,11 +98,16 @@ PressCandidate UiSystem::judge_press(const std::vector<UiNode>& all, const UiNod
 }
 
 std::vector<PressCandidate> UiSystem::press_candidates(std::string_view handler) const {
+    return press_candidates_where([handler](const Button& button) { return button.on_click().has(handler); });
+}
+
+std::vector<PressCandidate> UiSystem::press_candidates_where(
+    const std::function<bool(const Button&)>& wanted) const {
     const std::vector<UiNode>& all = nodes();
     std::vector<PressCandidate> out;
     for (const UiNode& node : all) {
         auto* button = active_button(node);
-        if (button && button->on_click().has(handler)) out.push_back(judge_press(all, node, *button));
+        if (button && wanted(*button)) out.push_back(judge_press(all, node, *button));
     }
     return out;
 }

@@ -2,6 +2,7 @@
 // The UI canvas: a portrait canvas 1080 units wide, scaled to the screen's width, that
 // routes pointer input to buttons, scroll views and the joystick (frame step 2), lays out
 // rect transforms (frame step 9), and tells the renderer and automation what is on it.
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -81,6 +82,9 @@ public:
 
     // Every visible button bound to the handler ("Component.Method"), in draw order.
     std::vector<PressCandidate> press_candidates(std::string_view handler) const;
+    // Every visible button the filter picks, in draw order.
+    std::vector<PressCandidate> press_candidates_where(
+        const std::function<bool(const Button&)>& wanted) const;
     // Whether a press at the button's centre would reach it now; NotVisible when it is not drawn.
     PressCandidate press_status(const Button& button) const;
     // The same, judged among nodes already listed (one of them is the button's).

@@ -100,6 +100,13 @@ inline Text& fixture_label(Engine& e, const std::string& name, Vec2 centre, Obje
     return fixture_box(e, name, centre, {400, 60}, parent).add_component<Text>(std::move(text));
 }
 
+// A caption inside the button, as the game's labelled buttons have.
+inline Button& captioned(Button& button, std::string text) {
+    Engine& e = button.object().engine();
+    fixture_box(e, "Caption", {100, 50}, {200, 100}, &button.object()).add_component<Text>(std::move(text));
+    return button;
+}
+
 inline void build_fixture_scene(Engine& e) {
     Object& canvas = e.create_object("Canvas");
     canvas.add_component<Canvas>();
@@ -123,9 +130,10 @@ inline void build_fixture_scene(Engine& e) {
     fixture_button(e, "Plus", {300, 1200}, &canvas, logic, "BTN_Plus");
     fixture_button(e, "Music", {780, 1400}, &canvas, logic, "BTN_Music");
     // Two buttons with one handler: a press cannot tell which is meant.
-    fixture_button(e, "TwinA", {150, 800}, &canvas, logic, "BTN_Twin");
-    fixture_button(e, "TwinB", {450, 800}, &canvas, logic, "BTN_Twin");
-    fixture_button(e, "Locked", {780, 1200}, &canvas, logic, "BTN_Locked").set_interactable(false);
+    captioned(fixture_button(e, "TwinA", {150, 800}, &canvas, logic, "BTN_Twin"), "Twin");
+    captioned(fixture_button(e, "TwinB", {450, 800}, &canvas, logic, "BTN_Twin"), "Twin");
+    captioned(fixture_button(e, "Locked", {780, 1200}, &canvas, logic, "BTN_Locked"), "Locked")
+        .set_interactable(false);
     fixture_button(e, "Hidden", {300, 1000}, &canvas, logic, "BTN_Hidden");
     fixture_box(e, "Cover", {300, 1000}, {300, 200}, &canvas).add_component<Image>();
     logic.late = &fixture_button(e, "Late", {780, 1000}, &canvas, logic, "BTN_Late").object();

@@ -106,6 +106,13 @@ TEST(HeadlessScript, AFailedCheckExitsOneNamingTheLineAndTheValueFound) {
         {"press FixtureLogic.BTN_Twin\n",
          "1: press FixtureLogic.BTN_Twin: failed: 2 buttons bound to "
          "FixtureLogic.BTN_Twin can be pressed; press needs exactly one"},
+        {"press-text Twin\n",
+         "1: press-text Twin: failed: 2 buttons reading \"Twin\" can be pressed; press-text needs exactly "
+         "one"},
+        {"press-text Locked\n",
+         "1: press-text Locked: failed: the button \"Canvas/Locked\" is not interactable"},
+        {"press-text 0 0.1  # the counter's text is a label, not a caption\n",
+         "1: press-text 0 0.1: failed: no visible button reads \"0\""},
         {"press Nobody.Home 0.1\n",
          "1: press Nobody.Home 0.1: failed: no visible button is bound to Nobody.Home"},
     };
