@@ -10,6 +10,9 @@
 #include "app/automation/query_registry.h"
 #include "app/automation/snapshot.h"
 #include "app/game_session.h"
+#include "app/save_value_text.h"
+#include "app/usage_error.h"
+#include "engine/engine.h"
 
 namespace gb::web {
 namespace {
@@ -65,5 +68,18 @@ EMSCRIPTEN_KEEPALIVE const char* gillbound_stick_point() {
     const std::optional<gb::app::StickGrab> grab = gb::app::stick_grab(*gb::web::asked);
     if (!grab) return "";
     return gb::web::answered(gb::web::point_text(grab->point) + " " + std::to_string(grab->radius));
+}
+
+// Stores KEY as the script command `save-set KEY KIND VALUE` does, as a previous session would
+// have left it; "" when it was stored, else why not.
+EMSCRIPTEN_KEEPALIVE const char* gillbound_save_set(const char* key, const char* kind, const char* value) {
+    if (!gb::web::asked) return gb::web::answered("the game has not started");
+    try {
+        gb::Engine& engine = gb::web::asked->engine();
+        engine.save().set(key, gb::app::parse_save_value(kind, value));
+        return gb::web::answered(engine.save().flush() ? "" : "the save store could not be written");
+    } catch (const gb::app::UsageError& e) {
+        return gb::web::answered(e.what());
+    }
 }
 }

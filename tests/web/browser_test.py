@@ -186,13 +186,16 @@ def play(page, url, references, shots):
     maker.save(os.path.join(shots, 'web-character-maker.png'))
     compare_with_reference(maker, maker_reference, 'the character maker')
     page.tap(complete)
-    start = page.press_point('TitleManager.PUB_GameStart', timeout=10)
+    start = page.press_point('AdmobManager.BTN_ShowInterstitial', timeout=10)
     time.sleep(1.0)
     title = page.wait_until_still('the title')
     title.save(os.path.join(shots, 'web-title.png'))
     compare_with_reference(title, title_reference, 'the title')
 
-    # A tap on the start button starts the game.
+    # A tap on the start button starts the game; on a save past the story's opening, so the
+    # field stands free and the stick and the Fish button are the player's.
+    stored = page.ask('gillbound_save_set', 'KeyFinEvCPNum_0', 'int', '15')
+    check(stored == '', 'the save could not be set: ' + str(stored))
     page.tap(start)
     page.wait_for('the game scene', lambda: page.query('scene') == 'Game', 20)
     grab = page.wait_for('the on-screen stick', lambda: page.ask('gillbound_stick_point'), 20)
