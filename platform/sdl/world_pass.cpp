@@ -271,8 +271,11 @@ void SceneRenderer::draw_tiles(const TileLayer& layer, const WorldView& view, Ge
             const SpriteView picture = sprite(*name);
             if (!picture.rect) continue;
             const Vec2 c = layer.cell_center(column, row);
+            // Cells meet on whole pixels: at a render scale that puts a shared edge between
+            // pixels, the rasteriser leaves a one-pixel seam of what lies below.
             auto corner = [&](float dx, float dy) {
-                return view.at(o.transform_point({c.x + dx, c.y + dy, 0.0f}));
+                const SDL_FPoint p = view.at(o.transform_point({c.x + dx, c.y + dy, 0.0f}));
+                return SDL_FPoint{std::round(p.x), std::round(p.y)};
             };
             add_picture(picture,
                         {corner(-half.x, half.y), corner(half.x, half.y), corner(half.x, -half.y),
