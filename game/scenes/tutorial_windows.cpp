@@ -90,7 +90,7 @@ constexpr std::array<PageSpec, 22> PAGES = {{
 
 constexpr bool PagesFollowOneAnother() {
     size_t next = 0;
-    for (const TutorialSpec& t : TUTORIALS) {
+    for (const TutorialEntry& t : TUTORIALS) {
         if (t.first != next || t.count == 0) return false;
         next += t.count;
     }
@@ -110,8 +110,8 @@ public:
           canvas_(CanvasRoot(engine, "TutorialCanvas", TUTORIAL_CANVAS_ORDER)) {}
 
     void Build() {
-        for (const TutorialSpec& spec : TUTORIALS)
-            BuildWindow(spec);
+        for (const TutorialEntry& entry : TUTORIALS)
+            BuildWindow(entry);
     }
 
 private:
@@ -137,20 +137,20 @@ private:
         return *tutorial;
     }
 
-    void BuildWindow(const TutorialSpec& spec) {
+    void BuildWindow(const TutorialEntry& entry) {
         gb::Object& window = layout_.Node(engine_, "TutorialWindow", &canvas_);
-        window.set_name(spec.window);
+        window.set_name(entry.window);
         layout_.Panel(engine_, "TutorialWindowDim", &window);
         TutorialWindow& tutorial =
-            AddComponent(spec.window, window.add_component<gb::WindowControl>(spec.window));
+            AddComponent(entry.window, window.add_component<gb::WindowControl>(entry.window));
 
         gb::Object& frame = layout_.Panel(engine_, "TutoFrame", &window).object();
         gb::Object& header = layout_.Panel(engine_, "TutoHeader", &frame).object();
         tutorial.m_Title = &layout_.Label(engine_, "TutoTitle", &header);
-        tutorial.m_TitleKey = spec.title;
-        for (size_t i = 0; i < spec.count; ++i)
-            BuildPage(tutorial, PAGES[spec.first + i], frame);
-        BuildDots(tutorial, spec.count, frame);
+        tutorial.m_TitleKey = entry.title;
+        for (size_t i = 0; i < entry.count; ++i)
+            BuildPage(tutorial, PAGES[entry.first + i], frame);
+        BuildDots(tutorial, entry.count, frame);
 
         gb::Button& next = layout_.ButtonNode(engine_, "TutoNextBtn", &frame);
         next.bind_click(audio_, "BTN_Click");

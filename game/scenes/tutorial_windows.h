@@ -22,13 +22,13 @@ inline constexpr std::string_view TUTORIAL_LAYOUT_FILE = "scenes/tutorials.json"
 
 // The tutorials in the menu's order, with their titles and their pages: `count` pages from
 // page `first` of the builder's page table.
-struct TutorialSpec {
+struct TutorialEntry {
     const char* window;
     EN_STR_KEY_UI title;
     std::size_t first;
     std::size_t count;
 };
-inline constexpr std::array<TutorialSpec, 7> TUTORIALS = {{
+inline constexpr std::array<TutorialEntry, 7> TUTORIALS = {{
     {"MainFishingTutorialWindow", EN_STR_KEY_UI::TUTOLIAL_FISH, 0, 4},
     {"MainInfoTutorialWindow", EN_STR_KEY_UI::TUTOLIAL_INFO, 4, 3},
     {"MainMatTutorialWindow", EN_STR_KEY_UI::TUTOLIAL_MAT, 7, 6},
