@@ -40,7 +40,9 @@ public:
             ui_.m_SellWindow = sell->get_component<MainSellWindow>();
             if (auto* window = sell->get_component<MainSellWindow>()) window->m_AdsManager = &ads;
         }
+        gb::Button& opener = BuildPowerUpTab(power);
         BuildPowerUp(power);
+        power.m_Window->add_open_button(opener);
         BuildCheck(power);
         BuildTab();
         ads.m_VideoCard = &BuildVideoCard();
@@ -58,6 +60,14 @@ private:
         parts_.Fixed(power.m_Labels, "BoostRowMes", row, mes);
         gb::Button& button = parts_.Btn("BoostRowBtn", row, power, method);
         return {&parts_.Label("BoostRowBtnText", button.object()), button.object().get_component<gb::Image>()};
+    }
+
+    // The field's way into the power-up window: a tab under the clock, below the window's dim.
+    gb::Button& BuildPowerUpTab(PowerUpWindow& power) {
+        gb::Button& tab = layout_.ButtonNode(engine_, "PowerUpTab", engine_.find("BoostCanvas"));
+        tab.bind_click(audio_, "BTN_Click");
+        parts_.Fixed(power.m_Labels, "PowerUpTabText", tab.object(), EN_STR_KEY_UI::LBL_TAB_POWERUP);
+        return tab;
     }
 
     void BuildPowerUp(PowerUpWindow& power) {

@@ -48,6 +48,15 @@ TEST_F(BoostTest, TheMaterialBoostIsOnInANewGameAndItsSwitchIsKept) {
     EXPECT_FALSE(f.FlushedBool("KeyItemMode", true));
 }
 
+// The field's power-up tab opens the window with a tap, under its caption.
+TEST_F(BoostTest, ThePowerUpTabOnTheFieldOpensTheWindow) {
+    f.Start();
+    EXPECT_EQ(f.TextOf("PowerUpTab/PowerUpTabText"), Localize::Get(EN_STR_KEY_UI::LBL_TAB_POWERUP));
+    ASSERT_FALSE(f.Open("PowerUpWindow"));
+    f.Press("PowerUpWindow.Open");
+    EXPECT_TRUE(f.Open("PowerUpWindow"));
+}
+
 // A video watched to its end starts the gauge boost; the tab counts 05:00, 04:59, red over the
 // last ten seconds, and the boost ends at half a second left with the power-down sound.
 TEST_F(BoostTest, AVideoWatchedToItsEndStartsTheGaugeBoostUntilTheCountdownEnds) {
