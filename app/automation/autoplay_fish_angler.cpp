@@ -48,11 +48,6 @@ constexpr int64_t kWalkShotFrame = 25;   // the walking picture, half a second i
 constexpr double kResultShown = 1.3;     // the result window has popped up this long after the catch
 constexpr double kMaterialsShown = 5.5;  // and the materials it gives have slid in
 
-Vec2 clipped(Vec2 v) {
-    const float length = v.length();
-    return length > 1.0f ? v * (1.0f / length) : v;
-}
-
 }  // namespace
 
 FishAngler::FishAngler(GameSession& session, FishGoal goal, int64_t frame_budget, std::ostream& out)

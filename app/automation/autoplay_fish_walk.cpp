@@ -39,7 +39,8 @@ const Object* area_at(const std::vector<Area>& areas, Vec2 point) {
 // How far the hero would have to cast to the area's farthest spawn point.
 float reach(const Object& area, Vec2 hero) {
     float farthest = 0.0f;
-    for (const auto& spawn : area.children()) farthest = std::max(farthest, (spawn->position().xy() - hero).length());
+    for (const auto& spawn : area.children())
+        farthest = std::max(farthest, (spawn->position().xy() - hero).length());
     return farthest;
 }
 
@@ -48,11 +49,12 @@ float reach(const Object& area, Vec2 hero) {
 std::optional<WaterSpot> plan_walk_to_water(Engine& engine, const Object& hero) {
     const std::vector<Area> areas = fishing_areas(engine);
     const GroundMap ground(engine, hero);
-    std::optional<GroundSpot> spot = ground.cheapest([&](Vec2 feet, Vec2 at, float walked) -> std::optional<float> {
-        const Object* area = area_at(areas, feet);
-        if (!area) return std::nullopt;
-        return walked + kReachWeight * std::max(0.0f, reach(*area, at) - kEasyReach);
-    });
+    std::optional<GroundSpot> spot =
+        ground.cheapest([&](Vec2 feet, Vec2 at, float walked) -> std::optional<float> {
+            const Object* area = area_at(areas, feet);
+            if (!area) return std::nullopt;
+            return walked + kReachWeight * std::max(0.0f, reach(*area, at) - kEasyReach);
+        });
     if (!spot) return std::nullopt;
     return WaterSpot{std::move(spot->path), area_at(areas, spot->feet)};
 }

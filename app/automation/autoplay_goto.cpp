@@ -24,10 +24,10 @@
 namespace gb::app {
 namespace {
 
-constexpr double kSceneWait = 5.0;    // for the field to come up
-constexpr double kButtonWait = 5.0;   // for the stick to be takeable
-constexpr double kOfferWait = 1.0;    // for the check button to light once there
-constexpr int kTries = 3;             // townspeople wander: plan again when one walked off
+constexpr double kSceneWait = 5.0;   // for the field to come up
+constexpr double kButtonWait = 5.0;  // for the stick to be takeable
+constexpr double kOfferWait = 1.0;   // for the check button to light once there
+constexpr int kTries = 3;            // townspeople wander: plan again when one walked off
 
 struct GotoGoal {
     game::EN_CHECK kind = game::EN_CHECK::NULL_;
@@ -39,11 +39,13 @@ GotoGoal parse_goto_goal(std::span<const std::string> options) {
     GotoGoal goal;
     const auto kind = game::ValueOf<game::EN_CHECK>(options[0]);
     if (!kind || *kind == game::EN_CHECK::NULL_)
-        throw UsageError("autoplay goto: " + in_quotes(options[0]) + " is no check kind (TALK, SHOP, INN, CHEST, ...)");
+        throw UsageError("autoplay goto: " + in_quotes(options[0]) +
+                         " is no check kind (TALK, SHOP, INN, CHEST, ...)");
     goal.kind = *kind;
     for (size_t i = 1; i < options.size(); ++i) {
         if (options[i] != "--nth")
-            throw UsageError("autoplay goto: unknown option " + in_quotes(options[i]) + " (it takes --nth N)");
+            throw UsageError("autoplay goto: unknown option " + in_quotes(options[i]) +
+                             " (it takes --nth N)");
         if (i + 1 >= options.size()) throw UsageError("autoplay goto: --nth needs a number");
         const std::string& text = options[++i];
         const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), goal.nth);
@@ -105,15 +107,18 @@ std::vector<Way> ways(Engine& engine, const Object& hero, const std::vector<Chec
     for (const Checkable& thing : things) {
         float walked = std::numeric_limits<float>::max();
         auto spot = ground.cheapest([&](Vec2 feet, Vec2, float w) -> std::optional<float> {
-            const bool inside = std::any_of(thing.triggers.begin(), thing.triggers.end(),
-                                            [&](const WorldShape& s) { return shape_contains(s, {feet.x, feet.y}); });
+            const bool inside =
+                std::any_of(thing.triggers.begin(), thing.triggers.end(), [&](const WorldShape& s) {
+                    return shape_contains(s, {feet.x, feet.y});
+                });
             if (!inside) return std::nullopt;
             walked = std::min(walked, w);
             return w;
         });
         if (spot) found.push_back({thing.owner, std::move(*spot), walked});
     }
-    std::stable_sort(found.begin(), found.end(), [](const Way& a, const Way& b) { return a.walked < b.walked; });
+    std::stable_sort(found.begin(), found.end(),
+                     [](const Way& a, const Way& b) { return a.walked < b.walked; });
     return found;
 }
 
@@ -129,7 +134,8 @@ public:
     int go(const GotoGoal& goal) {
         const std::string kind(game::NameOf(goal.kind));
         game::GameUiController* ui = nullptr;
-        for (int64_t left = frames_in(kSceneWait); !(ui = field_controller(session_)) || !ui->m_Player; --left) {
+        for (int64_t left = frames_in(kSceneWait); !(ui = field_controller(session_)) || !ui->m_Player;
+             --left) {
             if (left <= 0) return fail("goto " + kind + ": no field stage is up");
             session_.step();
         }
@@ -140,11 +146,12 @@ public:
             const auto found = ways(session_.engine(), hero, checkables(session_.engine(), goal.kind));
             if (static_cast<size_t>(goal.nth) >= found.size())
                 return fail("goto " + kind + ": only " + std::to_string(found.size()) + " " + kind + " of " +
-                            std::to_string(things.size()) + " on this stage can be reached on foot, no --nth " +
-                            std::to_string(goal.nth));
+                            std::to_string(things.size()) +
+                            " on this stage can be reached on foot, no --nth " + std::to_string(goal.nth));
             const Way& way = found[static_cast<size_t>(goal.nth)];
             if (walk(hero, way.spot.path) && wait_for_offer(*ui, goal.kind, way.owner)) {
-                out_ << "at " << kind << ": " << way.owner->object().name() << " after " << way.walked << " m\n";
+                out_ << "at " << kind << ": " << way.owner->object().name() << " after " << way.walked
+                     << " m\n";
                 return kExitOk;
             }
         }
@@ -162,10 +169,13 @@ private:
         StickThumb thumb(session_);
         bool took = true;
         const auto grab = [&] {
-            for (int64_t left = frames_in(kButtonWait); thumb.grab() && left > 0; --left) session_.step();
+            for (int64_t left = frames_in(kButtonWait); thumb.grab() && left > 0; --left)
+                session_.step();
             took = thumb.down();
         };
-        const bool arrived = walk_path(thumb, hero, path, [&] { session_.step(); }, grab) && took;
+        const bool arrived = walk_path(
+                                 thumb, hero, path, [&] { session_.step(); }, grab) &&
+                             took;
         thumb.lift();
         session_.step();
         return arrived;

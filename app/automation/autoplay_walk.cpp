@@ -13,19 +13,19 @@
 namespace gb::app {
 namespace {
 
-constexpr float kCell = 0.5f;         // grid step, world units
-constexpr int kReachCells = 200;      // how far the search goes from the hero, in cells
-constexpr float kFeetMargin = 0.05f;  // room kept between the feet and a solid
+constexpr float kCell = 0.5f;           // grid step, world units
+constexpr int kReachCells = 200;        // how far the search goes from the hero, in cells
+constexpr float kFeetMargin = 0.05f;    // room kept between the feet and a solid
 constexpr double kStuckTime = 3.0;      // walking without getting closer
 constexpr float kWaypointReach = 0.2f;  // a waypoint counts as reached this close
 constexpr float kSpotReach = 0.1f;      // the last one this close
+
+}  // namespace
 
 Vec2 clipped(Vec2 v) {
     const float length = v.length();
     return length > 1.0f ? v * (1.0f / length) : v;
 }
-
-}  // namespace
 
 std::vector<const Collider2D*> placed_colliders(Engine& engine) {
     engine.physics().overlap_point({0.0f, 0.0f});  // places every collider where its object is
@@ -49,7 +49,8 @@ GroundMap::GroundMap(Engine& engine, const Object& hero) {
     }
     origin_ = hero.position().xy() + feet_offset_;
     for (const Collider2D* c : placed_colliders(engine)) {
-        if (c->is_trigger() || &c->object() == &hero || !engine.physics().layers_collide(layer, c->object().layer()))
+        if (c->is_trigger() || &c->object() == &hero ||
+            !engine.physics().layers_collide(layer, c->object().layer()))
             continue;
         solids_.push_back({c->world_shape(), shape_bounds(c->world_shape())});
     }
@@ -60,7 +61,8 @@ std::optional<GroundSpot> GroundMap::cheapest(const SpotCost& cost) const {
     const Cell* best = nullptr;
     float best_cost = std::numeric_limits<float>::max();
     for (const auto& [cell, steps] : steps_) {
-        const std::optional<float> c = cost(feet_point(cell), hero_point(cell), static_cast<float>(steps) * kCell);
+        const std::optional<float> c =
+            cost(feet_point(cell), hero_point(cell), static_cast<float>(steps) * kCell);
         if (c && *c < best_cost) {
             best_cost = *c;
             best = &cell;

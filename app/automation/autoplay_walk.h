@@ -3,10 +3,10 @@
 // of cells the hero's feet fit in (no solid of the hero's layers under them), searched
 // breadth-first from where the hero stands; a player picks the reachable cell that suits it
 // best and walks there with the on-screen stick.
+#include <array>
 #include <functional>
 #include <map>
 #include <optional>
-#include <array>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -21,6 +21,9 @@ class Object;
 namespace gb::app {
 
 class StickThumb;
+
+// A stick deflection: v, shortened to length 1 when longer.
+Vec2 clipped(Vec2 v);
 
 // Every active collider of the scene, each placed where its object is now.
 std::vector<const Collider2D*> placed_colliders(Engine& engine);

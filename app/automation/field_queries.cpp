@@ -14,8 +14,8 @@
 #include "engine/engine.h"
 #include "game/field/game_ui_controller.h"
 #include "game/field/main_player_controller.h"
-#include "game/menus/main_dress_window.h"
 #include "game/menus/item_box_window.h"
+#include "game/menus/main_dress_window.h"
 #include "game/menus/main_fish_list_window.h"
 #include "game/menus/main_food_list_window.h"
 #include "game/menus/main_item_list_window.h"
@@ -74,7 +74,8 @@ std::string bag_slot(GameSession& session, std::string_view rest) {
 std::string box_slot(GameSession& session, std::string_view rest) {
     const GameUiController* ui = field_controller(session);
     const gb::Component* link = ui ? ui->m_ItemBoxWindow : nullptr;
-    const auto* box = link && link->type_name() == "ItemBoxWindow" ? static_cast<const ItemBoxWindow*>(link) : nullptr;
+    const auto* box =
+        link && link->type_name() == "ItemBoxWindow" ? static_cast<const ItemBoxWindow*>(link) : nullptr;
     return storage_slot(box ? &box->m_BoxMatInfo : nullptr, rest);
 }
 
@@ -251,8 +252,8 @@ void add_field_queries(QueryRegistry& r) {
                  "bag slot N (from 0): its material by EN_MAT name (NULL when empty) and its count", bag_slot,
                  is_bag_query);
     r.add_family("box.", "box.N.type, box.N.num",
-                 "item-box slot N (from 0): its material by EN_MAT name (NULL when empty) and its count", box_slot,
-                 is_bag_query);
+                 "item-box slot N (from 0): its material by EN_MAT name (NULL when empty) and its count",
+                 box_slot, is_bag_query);
     r.add_family("fishbook.", "fishbook.KIND.count, fishbook.KIND.size",
                  "catches and record size in cm of fish KIND (an EN_KIND_FISH name, N007_MAGUROIDER)",
                  fishbook_entry, is_fishbook_query);

@@ -15,8 +15,8 @@ namespace {
 using ::testing::HasSubstr;
 
 std::vector<std::string> game_args(const test::TempFolder& folder) {
-    return {"--headless", "--scene", "Game", "--seed", "1", "--data-dir", (folder / "data").string(),
-            "--content", GB_CONTENT_DIR};
+    return {"--headless", "--scene",     "Game", "--seed", "1", "--data-dir", (folder / "data").string(),
+            "--content",  GB_CONTENT_DIR};
 }
 
 test::CliResult go(const test::TempFolder& folder, const std::vector<std::string>& mode_options) {
