@@ -4,6 +4,7 @@
 #include <array>
 
 #include "app/automation/autoplay_fish.h"
+#include "app/automation/autoplay_goto.h"
 #include "app/usage_error.h"
 
 namespace gb::app {
@@ -13,6 +14,7 @@ std::span<const AutoplayMode> autoplay_modes() {
     // the story exists.
     static const std::array kModes = {
         AutoplayMode{"fish", kFishModeUsage, check_fish_options, run_fish_autoplay},
+        AutoplayMode{"goto", kGotoModeUsage, check_goto_options, run_goto_autoplay},
     };
     return kModes;
 }

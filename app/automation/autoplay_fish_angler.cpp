@@ -6,6 +6,7 @@
 
 #include "app/automation/autoplay_fish_aim.h"
 #include "app/automation/autoplay_fish_walk.h"
+#include "app/automation/autoplay_walk.h"
 #include "app/automation/input_actions.h"
 #include "app/automation/query_registry.h"
 #include "app/game_session.h"
@@ -40,20 +41,12 @@ constexpr double kShadowWait = 120.0;    // for a fish to show within reach
 constexpr double kAimTime = 6.0;         // to bring the marker onto the spot
 constexpr double kFlightTime = 3.0;      // for the float to land or come back
 constexpr double kBiteWait = 8.0;        // for a bite before reeling in
-constexpr double kStuckTime = 3.0;       // walking without getting closer
-constexpr float kWaypointReach = 0.2f;   // a waypoint counts as reached this close
-constexpr float kSpotReach = 0.1f;       // the last one this close
 constexpr float kAimReach = 0.1f;        // the marker is on the spot this close
 constexpr float kAimGain = 0.7f;         // share of the way to the spot the marker covers per frame
 constexpr float kGaugeSeen = 0.9f;       // the gauge is watched once it has faded in this far
 constexpr int64_t kWalkShotFrame = 25;   // the walking picture, half a second into the walk
 constexpr double kResultShown = 1.3;     // the result window has popped up this long after the catch
 constexpr double kMaterialsShown = 5.5;  // and the materials it gives have slid in
-
-Vec2 clipped(Vec2 v) {
-    const float length = v.length();
-    return length > 1.0f ? v * (1.0f / length) : v;
-}
 
 }  // namespace
 
@@ -190,27 +183,12 @@ void FishAngler::walk_to_water() {
 void FishAngler::walk(const std::vector<Vec2>& path) {
     StickThumb thumb(session_);
     int64_t walked = 0;
-    for (size_t i = 1; i < path.size(); ++i) {
-        const bool last = i + 1 == path.size();
-        const float reach = last ? kSpotReach : kWaypointReach;
-        float closest = (path[i] - hero_position()).length();
-        int64_t since_closer = 0;
-        while ((path[i] - hero_position()).length() > reach) {
-            if (!thumb.down()) grab_stick(thumb);
-            const Vec2 to = path[i] - hero_position();
-            // Full speed along the way; easing off onto the spot, so as not to overshoot it.
-            thumb.steer(last ? clipped(to * 2.0f) : clipped(to * 100.0f));
-            frame();
-            if (++walked == kWalkShotFrame) snap("walking");
-            const float now = (path[i] - hero_position()).length();
-            if (now < closest - 0.01f) {
-                closest = now;
-                since_closer = 0;
-            } else if (++since_closer > frames_in(kStuckTime)) {
-                throw GiveUp("stuck on the way to the water");
-            }
-        }
-    }
+    const auto step = [&] {
+        frame();
+        if (++walked == kWalkShotFrame) snap("walking");
+    };
+    if (!walk_path(thumb, scene_.hero->object(), path, step, [&] { grab_stick(thumb); }))
+        throw GiveUp("stuck on the way to the water");
     thumb.lift();
     frame();
 }

@@ -1,8 +1,6 @@
 #pragma once
-// The angler's way to the water. The ground around the hero is laid out as a grid of cells
-// the hero's feet fit in (no solid of the hero's layers under them), searched breadth-first
-// from where the hero stands for the nearest spot inside a fishing area from which the area's
-// water lies within casting reach.
+// The angler's way to the water: the nearest spot on the ground map (autoplay_walk.h) inside
+// a fishing area from which the area's water lies within casting reach.
 #include <optional>
 #include <vector>
 

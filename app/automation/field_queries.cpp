@@ -14,8 +14,8 @@
 #include "engine/engine.h"
 #include "game/field/game_ui_controller.h"
 #include "game/field/main_player_controller.h"
-#include "game/menus/main_dress_window.h"
 #include "game/menus/item_box_window.h"
+#include "game/menus/main_dress_window.h"
 #include "game/menus/main_fish_list_window.h"
 #include "game/menus/main_food_list_window.h"
 #include "game/menus/main_item_list_window.h"
@@ -74,7 +74,8 @@ std::string bag_slot(GameSession& session, std::string_view rest) {
 std::string box_slot(GameSession& session, std::string_view rest) {
     const GameUiController* ui = field_controller(session);
     const gb::Component* link = ui ? ui->m_ItemBoxWindow : nullptr;
-    const auto* box = link && link->type_name() == "ItemBoxWindow" ? static_cast<const ItemBoxWindow*>(link) : nullptr;
+    const auto* box =
+        link && link->type_name() == "ItemBoxWindow" ? static_cast<const ItemBoxWindow*>(link) : nullptr;
     return storage_slot(box ? &box->m_BoxMatInfo : nullptr, rest);
 }
 
@@ -222,20 +223,37 @@ std::string boost_left(GameSession& session) {
     return float_text(ui->m_BoostMode == game::EN_BOOST::NULL_ ? 0.0f : ui->m_AdsTimer);
 }
 
+// What the check button would act on: its EN_CHECK name (NULL_ when nothing is in range) and
+// the townsperson's or chest's object name (empty for none, and for the bed).
+std::string check_mode(GameSession& session) {
+    const GameUiController* ui = field_controller(session);
+    return ui ? std::string(game::NameOf(ui->m_CheckMode)) : std::string();
+}
+
+std::string check_target(GameSession& session) {
+    const GameUiController* ui = field_controller(session);
+    if (!ui || ui->m_CheckMode == game::EN_CHECK::NULL_) return {};
+    const Component* target = ui->m_PepCon ? ui->m_PepCon : ui->m_ChestSen;
+    return target ? target->object().name() : std::string();
+}
+
 }  // namespace
 
 void add_field_queries(QueryRegistry& r) {
     r.add("gold", "the gold the field controller holds (empty outside the game scene)", gold);
     r.add("island", "the island last entered, by EN_ISLANDNUM name (FIRSTISLAND ...)", island);
     r.add("player.mode", "the hero's mode: MOVE, SHIP or FISH", player_mode);
+    r.add("check.mode", "what the check button offers, by EN_CHECK name (TALK, CHEST ...; NULL_ for nothing)",
+          check_mode);
+    r.add("check.target", "the townsperson or chest the check button acts on, by object name", check_target);
     r.add("player.x", "the hero's world x", [](GameSession& s) { return player_axis(s, 0); });
     r.add("player.y", "the hero's world y", [](GameSession& s) { return player_axis(s, 1); });
     r.add_family("bag.", "bag.N.type, bag.N.num",
                  "bag slot N (from 0): its material by EN_MAT name (NULL when empty) and its count", bag_slot,
                  is_bag_query);
     r.add_family("box.", "box.N.type, box.N.num",
-                 "item-box slot N (from 0): its material by EN_MAT name (NULL when empty) and its count", box_slot,
-                 is_bag_query);
+                 "item-box slot N (from 0): its material by EN_MAT name (NULL when empty) and its count",
+                 box_slot, is_bag_query);
     r.add_family("fishbook.", "fishbook.KIND.count, fishbook.KIND.size",
                  "catches and record size in cm of fish KIND (an EN_KIND_FISH name, N007_MAGUROIDER)",
                  fishbook_entry, is_fishbook_query);

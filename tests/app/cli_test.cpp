@@ -74,7 +74,7 @@ TEST(Cli, ABadCommandLineIsAUsageErrorOnOneLine) {
         {{"--headless", "--script", "s.txt", "--autoplay", "fish"},
          "--script and --autoplay do not go together"},
         {{"--headless", "--autoplay", "story", "--data-dir", data},
-         "unknown autoplay mode \"story\" (this build offers fish)"},
+         "unknown autoplay mode \"story\" (this build offers fish, goto)"},
         {{"--headless", "--autoplay", "fish", "--catches", "0", "--data-dir", data},
          "autoplay fish: --catches takes a whole number from 1 to 1000000, not \"0\""},
         {{"bogus"}, "unknown subcommand \"bogus\""},

@@ -41,7 +41,7 @@ TEST(ScriptErrors, AMalformedScriptIsRefusedOnOneLineBeforeTheGameStarts) {
         {"expect text.Title == \"open", "a double quote is not closed"},
         {"save-set KeyGold_0 money 5", "unknown kind \"money\" (int, float, bool or string)"},
         {"save-set KeyGold_0 int 5.5", "\"5.5\" is not an int"},
-        {"autoplay story", "unknown autoplay mode \"story\" (this build offers fish)"},
+        {"autoplay story", "unknown autoplay mode \"story\" (this build offers fish, goto)"},
         {"autoplay fish --casts", "autoplay fish: --casts needs a number"},
         {std::string("wait 1\0", 7), "time \"1\\u0000\" is not a number"},
         {std::string("tap \x01\xff\xfe 3"), "x \"\\u0001\xef\xbf\xbd\xef\xbf\xbd\" is not a number"},

@@ -1,0 +1,26 @@
+#pragma once
+// The autoplay mode "goto": walks the hero to a thing the check button can act on, of a
+// given kind, and stops once the button offers it; it presses nothing.
+#include <ostream>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace gb::app {
+
+class GameSession;
+
+// Its lines of --help.
+inline constexpr std::string_view kGotoModeUsage =
+    "    goto KIND [--nth N]                     walk the hero on the current stage to the nearest\n"
+    "                                            thing of check kind KIND (TALK, SHOP, INN, CHEST,\n"
+    "                                            ...; with --nth the N-th nearest from 0) until the\n"
+    "                                            check button offers it; presses nothing; exit 1 when\n"
+    "                                            there is none or it cannot be reached (no doors yet)\n";
+
+// UsageError for a kind that is no check kind or an option the mode does not take.
+void check_goto_options(std::span<const std::string> options);
+// 0 when the check button offers the thing, 1 when there is none or it could not be reached.
+int run_goto_autoplay(GameSession& session, std::span<const std::string> options, std::ostream& out);
+
+}  // namespace gb::app
