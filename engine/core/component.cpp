@@ -41,11 +41,13 @@ bool Component::is_active_and_enabled() const {
 }
 
 void Component::bind_method(std::string name, std::function<void()> method) {
-    methods_[std::move(name)] = [m = std::move(method)](std::optional<int>) { m(); };
+    methods_[std::move(name)] =
+        std::make_shared<const Method>([m = std::move(method)](std::optional<int>) { m(); });
 }
 
 void Component::bind_method_int(std::string name, std::function<void(int)> method) {
-    methods_[std::move(name)] = [m = std::move(method)](std::optional<int> arg) { m(arg.value_or(0)); };
+    methods_[std::move(name)] =
+        std::make_shared<const Method>([m = std::move(method)](std::optional<int> arg) { m(arg.value_or(0)); });
 }
 
 bool Component::has_method(std::string_view name) const {
@@ -55,9 +57,9 @@ bool Component::has_method(std::string_view name) const {
 bool Component::call_method(std::string_view name, std::optional<int> argument) {
     auto it = methods_.find(name);
     if (it == methods_.end()) return false;
-    // Copy first: the method may rebind itself.
-    Method method = it->second;
-    method(argument);
+    // Hold a share first: the method may rebind itself.
+    const std::shared_ptr<const Method> method = it->second;
+    (*method)(argument);
     return true;
 }
 
@@ -75,14 +77,14 @@ bool Component::require_method(std::string_view name, std::string_view where) co
 void Component::Invoke(std::string_view method, float delay) {
     if (!require_method(method, "Invoke")) return;
     Clock& clock = engine().clock();
-    engine().invoker().schedule(shared_from_this(), std::string(method),
+    engine().invoker().schedule(shared_from_this(), method,
                                 clock.scaled_micros() + seconds_to_micros(delay));
 }
 
 void Component::InvokeRepeating(std::string_view method, float delay, float repeat_rate) {
     if (!require_method(method, "InvokeRepeating")) return;
     Clock& clock = engine().clock();
-    engine().invoker().schedule(shared_from_this(), std::string(method),
+    engine().invoker().schedule(shared_from_this(), method,
                                 clock.scaled_micros() + seconds_to_micros(delay),
                                 seconds_to_micros(repeat_rate));
 }

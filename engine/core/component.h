@@ -88,7 +88,7 @@ private:
     bool enable_notified_ = false;  // OnEnable ran more recently than OnDisable
     uint8_t unused_hooks_ = 0;      // per-frame hooks the class leaves as the base's
     uint64_t sequence_ = 0;
-    std::map<std::string, Method, std::less<>> methods_;
+    std::map<std::string, std::shared_ptr<const Method>, std::less<>> methods_;
 };
 
 }  // namespace gb

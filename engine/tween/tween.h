@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "engine/tween/easing.h"
-#include "engine/tween/tween_driver.h"
+#include "engine/tween/driver_pool.h"
 
 namespace gb {
 
@@ -41,7 +41,7 @@ private:
 enum class TweenState : uint8_t { Waiting, Running, Dead };
 
 struct Tween {
-    std::unique_ptr<TweenDriver> driver;
+    DriverPool::Handle driver;
     std::function<void()> on_complete;
     TweenOwner owner;
     const void* target = nullptr;  // the key tweens are killed by

@@ -1,7 +1,6 @@
 #pragma once
 // What a tween drives. The tween system owns the clock; a driver reads its start
 // when the tween's delay ends and writes the value for each eased progress.
-#include <functional>
 #include <utility>
 
 #include "engine/core/math.h"
@@ -30,11 +29,12 @@ inline Color plus(Color a, Color b) {
 }  // namespace tween_detail
 
 // Drives any value with lerp and + through a getter and a setter: the form every
-// fade, colour, volume, size and fill tween is built on.
-template <class T>
+// fade, colour, volume, size and fill tween is built on. The callables are kept as they
+// are, so a driver in a pooled block needs no allocation of its own.
+template <class T, class Get, class Set>
 class ValueDriver final : public TweenDriver {
 public:
-    ValueDriver(std::function<T()> get, std::function<void(T)> set, T end)
+    ValueDriver(Get get, Set set, T end)
         : get_(std::move(get)), set_(std::move(set)), end_(end) {}
 
     void begin() override {
@@ -48,8 +48,8 @@ public:
     }
 
 private:
-    std::function<T()> get_;
-    std::function<void(T)> set_;
+    Get get_;
+    Set set_;
     T start_{};
     T end_;
     bool relative_ = false;

@@ -129,7 +129,7 @@ TweenHandle TweenSystem::size(Object& object, Vec2 size, float duration) {
 
 TweenHandle TweenSystem::wait(TweenOwner owner, float seconds) {
     const void* target = owner.object();
-    return add(std::move(owner), target, std::make_unique<WaitDriver>(), seconds);
+    return emplace<WaitDriver>(std::move(owner), target, seconds);
 }
 
 }  // namespace gb

@@ -14,6 +14,11 @@ TweenSystem::~TweenSystem() = default;
 
 TweenHandle TweenSystem::add(TweenOwner owner, const void* target, std::unique_ptr<TweenDriver> driver,
                              float duration) {
+    return add_pooled(std::move(owner), target, DriverPool::Handle(driver.release()), duration);
+}
+
+TweenHandle TweenSystem::add_pooled(TweenOwner owner, const void* target, DriverPool::Handle driver,
+                                    float duration) {
     if (!driver) {
         log::warning("tween without a driver ignored");
         return {};

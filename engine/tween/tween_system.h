@@ -9,6 +9,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -37,24 +39,29 @@ public:
     TweenHandle add(TweenOwner owner, const void* target, std::unique_ptr<TweenDriver> driver,
                     float duration);
 
+    // A driver built in the system's pool.
+    template <class Driver, class... Args>
+    TweenHandle emplace(TweenOwner owner, const void* target, float duration, Args&&... args) {
+        return add_pooled(std::move(owner), target, drivers_.make<Driver>(std::forward<Args>(args)...), duration);
+    }
+
     // A value read through get when the tween starts and written through set every frame.
-    template <class T>
-    TweenHandle to(TweenOwner owner, const void* target, std::function<T()> get, std::function<void(T)> set,
-                   T end, float duration);
-    TweenHandle to_float(TweenOwner owner, const void* target, std::function<float()> get,
-                         std::function<void(float)> set, float end, float duration) {
+    template <class T, class Get, class Set>
+    TweenHandle to(TweenOwner owner, const void* target, Get get, Set set, T end, float duration);
+    template <class Get, class Set>
+    TweenHandle to_float(TweenOwner owner, const void* target, Get get, Set set, float end, float duration) {
         return to<float>(std::move(owner), target, std::move(get), std::move(set), end, duration);
     }
-    TweenHandle to_vec2(TweenOwner owner, const void* target, std::function<Vec2()> get,
-                        std::function<void(Vec2)> set, Vec2 end, float duration) {
+    template <class Get, class Set>
+    TweenHandle to_vec2(TweenOwner owner, const void* target, Get get, Set set, Vec2 end, float duration) {
         return to<Vec2>(std::move(owner), target, std::move(get), std::move(set), end, duration);
     }
-    TweenHandle to_vec3(TweenOwner owner, const void* target, std::function<Vec3()> get,
-                        std::function<void(Vec3)> set, Vec3 end, float duration) {
+    template <class Get, class Set>
+    TweenHandle to_vec3(TweenOwner owner, const void* target, Get get, Set set, Vec3 end, float duration) {
         return to<Vec3>(std::move(owner), target, std::move(get), std::move(set), end, duration);
     }
-    TweenHandle to_color(TweenOwner owner, const void* target, std::function<Color()> get,
-                         std::function<void(Color)> set, Color end, float duration) {
+    template <class Get, class Set>
+    TweenHandle to_color(TweenOwner owner, const void* target, Get get, Set set, Color end, float duration) {
         return to<Color>(std::move(owner), target, std::move(get), std::move(set), end, duration);
     }
 
@@ -109,6 +116,7 @@ public:
 private:
     friend class TweenHandle;
     friend class SequenceHandle;
+    TweenHandle add_pooled(TweenOwner owner, const void* target, DriverPool::Handle driver, float duration);
     Tween* find(uint32_t slot, uint32_t generation);
     void start(uint32_t slot, int64_t overshoot_us);
     void step(Tween& tween, int64_t dt_us);
@@ -126,6 +134,7 @@ private:
     void kill_sequence(Sequence& sequence);
     void compact_sequences();
 
+    DriverPool drivers_;       // before the slots, so it outlives the drivers they hold
     std::deque<Tween> slots_;  // a deque, so records stay put while callbacks add tweens
     std::vector<uint32_t> free_;
     std::vector<uint32_t> waiting_;  // in creation order
@@ -136,15 +145,16 @@ private:
     std::vector<uint32_t> sequence_order_;  // in creation order
 };
 
-template <class T>
-TweenHandle TweenSystem::to(TweenOwner owner, const void* target, std::function<T()> get,
-                            std::function<void(T)> set, T end, float duration) {
-    if (!get || !set) {
-        log::warning("value tween without a getter or a setter ignored");
-        return {};
+template <class T, class Get, class Set>
+TweenHandle TweenSystem::to(TweenOwner owner, const void* target, Get get, Set set, T end, float duration) {
+    if constexpr (std::is_constructible_v<bool, const Get&> && std::is_constructible_v<bool, const Set&>) {
+        if (!static_cast<bool>(get) || !static_cast<bool>(set)) {
+            log::warning("value tween without a getter or a setter ignored");
+            return {};
+        }
     }
-    return add(std::move(owner), target,
-               std::make_unique<ValueDriver<T>>(std::move(get), std::move(set), end), duration);
+    return emplace<ValueDriver<T, Get, Set>>(std::move(owner), target, duration, std::move(get), std::move(set),
+                                             end);
 }
 
 }  // namespace gb
