@@ -37,8 +37,7 @@ FoodMakeWindow::FoodMakeWindow() : Component("FoodMakeWindow") {
 }
 
 void FoodMakeWindow::Start() {
-    for (const auto& [label, key] : m_Labels)
-        SetText(label, Localize::Get(key));
+    SetFixedLabels(m_Labels);
 }
 
 void FoodMakeWindow::PUB_Init() {

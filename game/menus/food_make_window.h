@@ -10,6 +10,7 @@
 #include "game/foundation/common_enums.h"
 #include "game/foundation/sound_ids.h"
 #include "game/foundation/text_keys.h"
+#include "game/menus/fixed_labels.h"
 
 namespace gb {
 class Image;
@@ -72,7 +73,7 @@ public:
     std::vector<gb::Image*> m_FishIcons;
     std::vector<gb::Text*> m_MatNumTexts;
     std::vector<gb::Object*> m_NGPanel;
-    std::vector<std::pair<gb::Text*, EN_STR_KEY_UI>> m_Labels;
+    FixedLabels m_Labels;
 
     gb::WindowControl* m_Window = nullptr;
     gb::WindowControl* m_PasteSelectWindow = nullptr;

@@ -61,8 +61,7 @@ ItemBoxWindow::ItemBoxWindow() : Component("ItemBoxWindow") {
 }
 
 void ItemBoxWindow::Start() {
-    for (const auto& [label, key] : m_Labels)
-        SetText(label, Localize::Get(key));
+    SetFixedLabels(m_Labels);
     const int32_t slots = m_BoxMatIcons.empty() ? m_BoxSlotNum : static_cast<int32_t>(m_BoxMatIcons.size());
     m_BoxMatInfo.assign(static_cast<size_t>(std::max(slots, 0)), ST_MAT_INFO{});
     for (int32_t i = 0; i < slots; ++i)

@@ -9,6 +9,7 @@
 #include "engine/core/math.h"
 #include "game/foundation/sound_ids.h"
 #include "game/foundation/text_keys.h"
+#include "game/menus/fixed_labels.h"
 #include "game/menus/mat_info.h"
 
 namespace gb {
@@ -78,7 +79,7 @@ public:
     gb::Image* m_BoxCheckOutBtnAlp = nullptr;
     gb::Image* m_InputBtnAlp = nullptr;
     gb::Image* m_OutputBtnAlp = nullptr;
-    std::vector<std::pair<gb::Text*, EN_STR_KEY_UI>> m_Labels;
+    FixedLabels m_Labels;
 
     gb::WindowControl* m_BoxWindow = nullptr;
     gb::WindowControl* m_BoxCheckWindow = nullptr;

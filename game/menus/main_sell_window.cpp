@@ -22,11 +22,6 @@ void Close(gb::WindowControl* window) {
     if (window) window->close();
 }
 
-void SetLabels(const std::vector<std::pair<gb::Text*, EN_STR_KEY_UI>>& labels) {
-    for (const auto& [label, key] : labels)
-        SetText(label, Localize::Get(key));
-}
-
 }  // namespace
 
 MainSellWindow::MainSellWindow() : Component("MainSellWindow") {
@@ -42,12 +37,12 @@ MainSellWindow::MainSellWindow() : Component("MainSellWindow") {
 
 void MainSellWindow::PUB_Init() {
     CopySlots(0);
-    SetLabels(m_Labels);
+    SetFixedLabels(m_Labels);
 }
 
 void MainSellWindow::PUB_Open() {
     if (!m_Init) {
-        SetLabels(m_SubLabels);
+        SetFixedLabels(m_SubLabels);
         m_Init = true;
     }
     SetShown(m_GoldBtn, true);

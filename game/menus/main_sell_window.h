@@ -8,6 +8,7 @@
 #include "engine/core/component.h"
 #include "game/foundation/sound_ids.h"
 #include "game/foundation/text_keys.h"
+#include "game/menus/fixed_labels.h"
 
 namespace gb {
 class Image;
@@ -61,8 +62,8 @@ public:
     gb::Text* m_MainMes = nullptr;
     gb::Text* m_SubMes = nullptr;
     // Fixed labels of the selector, set at the first opening, and of the window and its offer, set at start.
-    std::vector<std::pair<gb::Text*, EN_STR_KEY_UI>> m_SubLabels;
-    std::vector<std::pair<gb::Text*, EN_STR_KEY_UI>> m_Labels;
+    FixedLabels m_SubLabels;
+    FixedLabels m_Labels;
 
     gb::WindowControl* m_SubSellWind = nullptr;
     gb::WindowControl* m_GoldSellWind = nullptr;

@@ -53,8 +53,7 @@ MainShopWindow::MainShopWindow() : Component("MainShopWindow") {
 }
 
 void MainShopWindow::Start() {
-    for (const auto& [label, key] : m_Labels)
-        SetText(label, Localize::Get(key));
+    SetFixedLabels(m_Labels);
 }
 
 // A shop number outside the table keeps the shop that was set.

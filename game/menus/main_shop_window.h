@@ -13,6 +13,7 @@
 #include "game/foundation/item_para.h"
 #include "game/foundation/sound_ids.h"
 #include "game/foundation/text_keys.h"
+#include "game/menus/fixed_labels.h"
 
 namespace gb {
 class Button;
@@ -90,7 +91,7 @@ public:
     gb::Text* m_SubNum = nullptr;
     gb::Text* m_SubTotal = nullptr;
     // Fixed labels with their keys, set at start.
-    std::vector<std::pair<gb::Text*, EN_STR_KEY_UI>> m_Labels;
+    FixedLabels m_Labels;
 
     gb::WindowControl* m_ThisWind = nullptr;
     gb::WindowControl* m_ShopSubWind = nullptr;

@@ -22,8 +22,7 @@ PowerUpWindow::PowerUpWindow() : Component("PowerUpWindow") {
 }
 
 void PowerUpWindow::Start() {
-    for (const auto& [label, key] : m_Labels)
-        SetText(label, Localize::Get(key));
+    SetFixedLabels(m_Labels);
     m_ItemMode = Common::Get_SlotBool(Common::KEY_ITEMMODE, true);
     if (m_UiMng) m_UiMng->m_ItemMode = m_ItemMode;
     ShowItemMode();

@@ -8,6 +8,7 @@
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "game/foundation/text_keys.h"
+#include "game/menus/fixed_labels.h"
 
 namespace gb {
 class Image;
@@ -49,7 +50,7 @@ public:
     gb::Text* m_CheckTitle = nullptr;
     gb::Text* m_CheckMes = nullptr;
     gb::Text* m_CheckOk = nullptr;
-    std::vector<std::pair<gb::Text*, EN_STR_KEY_UI>> m_Labels;
+    FixedLabels m_Labels;
 
     gb::WindowControl* m_Window = nullptr;
     gb::WindowControl* m_CheckWind = nullptr;

@@ -26,8 +26,7 @@ RestWindow::RestWindow() : Component("RestWindow") {
 }
 
 void RestWindow::Start() {
-    for (const auto& [label, key] : m_Labels)
-        SetText(label, Localize::Get(key));
+    SetFixedLabels(m_Labels);
     ShowPrices();
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/core/component.h"
 #include "game/foundation/text_keys.h"
+#include "game/menus/fixed_labels.h"
 
 namespace gb {
 class Text;
@@ -43,7 +44,7 @@ public:
 
     gb::Text* m_01_Morning_GoldText = nullptr;
     gb::Text* m_02_Night_GoldText = nullptr;
-    std::vector<std::pair<gb::Text*, EN_STR_KEY_UI>> m_Labels;
+    FixedLabels m_Labels;
     gb::WindowControl* m_Window = nullptr;
     GameUiController* m_UiMng = nullptr;
     // The day's clock; sleeping changes nothing while there is none.

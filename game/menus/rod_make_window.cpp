@@ -23,8 +23,7 @@ RodMakeWindow::RodMakeWindow() : Component("RodMakeWindow") {
 }
 
 void RodMakeWindow::Start() {
-    for (const auto& [label, key] : m_Labels)
-        SetText(label, Localize::Get(key));
+    SetFixedLabels(m_Labels);
     for (int32_t id = 0; id < RECIPE_NUM; ++id) {
         SetText(ViewAt(m_ListNameTexts, id), Localize::Get(m_key[static_cast<size_t>(id)]));
         SetSprite(ViewAt(m_ListRodIcons, id),

@@ -10,6 +10,7 @@
 #include "engine/core/component.h"
 #include "game/foundation/common_enums.h"
 #include "game/foundation/text_keys.h"
+#include "game/menus/fixed_labels.h"
 #include "game/menus/recipe_materials.h"
 
 namespace gb {
@@ -68,7 +69,7 @@ public:
     gb::Text* m_RodGold = nullptr;
     std::vector<ST_RECIPE_LINE> m_MatLines;
     gb::Text* m_CheckName = nullptr;
-    std::vector<std::pair<gb::Text*, EN_STR_KEY_UI>> m_Labels;
+    FixedLabels m_Labels;
 
     gb::WindowControl* m_ListWind = nullptr;
     gb::WindowControl* m_MakeWind = nullptr;

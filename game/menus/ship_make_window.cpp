@@ -25,8 +25,7 @@ ShipMakeWindow::ShipMakeWindow() : Component("ShipMakeWindow") {
 
 void ShipMakeWindow::Start() {
     m_ShipIdx = Common::Get_SlotInt(Common::KEY_IMPORTANT_GETSHIP, 0);
-    for (const auto& [label, key] : m_Labels)
-        SetText(label, Localize::Get(key));
+    SetFixedLabels(m_Labels);
     SetShipData();
 }
 

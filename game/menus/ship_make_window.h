@@ -9,6 +9,7 @@
 #include "engine/core/component.h"
 #include "game/field/game_ui_controller.h"
 #include "game/foundation/text_keys.h"
+#include "game/menus/fixed_labels.h"
 #include "game/menus/recipe_materials.h"
 
 namespace gb {
@@ -66,7 +67,7 @@ public:
     gb::Text* m_ShipGold = nullptr;
     std::vector<ST_RECIPE_LINE> m_MatLines;
     gb::Text* m_CheckName = nullptr;
-    std::vector<std::pair<gb::Text*, EN_STR_KEY_UI>> m_Labels;
+    FixedLabels m_Labels;
 
     gb::WindowControl* m_Window = nullptr;
     gb::WindowControl* m_CheckWind = nullptr;

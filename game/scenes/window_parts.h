@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/foundation/text_keys.h"
+#include "game/menus/fixed_labels.h"
 
 namespace gb {
 class Button;
@@ -22,8 +23,6 @@ namespace gb::game {
 
 class AudioManager;
 class SceneLayout;
-
-using FixedLabels = std::vector<std::pair<gb::Text*, EN_STR_KEY_UI>>;
 
 // The canvases of the trade, workshop and rest windows: over the field, under the menu and its
 // new-item notice.

@@ -29,8 +29,7 @@ void MainReviewWindow::PUB_Open() {
         if (m_UiMng) m_UiMng->PUB_ChangeJoystick(true);
         return;
     }
-    for (const auto& [label, key] : m_Labels)
-        SetText(label, Localize::Get(key));
+    SetFixedLabels(m_Labels);
     if (m_UiMng) m_UiMng->PUB_PlaySE(EN_SE::E17_NEW_GET, 1.0f);
     m_Window->open();
     m_Exec = true;

@@ -6,6 +6,7 @@
 
 #include "engine/core/component.h"
 #include "game/foundation/text_keys.h"
+#include "game/menus/fixed_labels.h"
 
 namespace gb {
 class Text;
@@ -29,7 +30,7 @@ public:
     void PUB_Close();
 
     bool m_Exec = false;
-    std::vector<std::pair<gb::Text*, EN_STR_KEY_UI>> m_Labels;
+    FixedLabels m_Labels;
     gb::WindowControl* m_Window = nullptr;
     GameUiController* m_UiMng = nullptr;
 };

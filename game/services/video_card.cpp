@@ -14,8 +14,7 @@ VideoCard::VideoCard() : Component("VideoCard") {
 }
 
 void VideoCard::Start() {
-    for (const auto& [label, key] : m_Labels)
-        if (label) label->set_text(Localize::Get(key));
+    SetFixedLabels(m_Labels);
 }
 
 void VideoCard::PUB_Present(float seconds, std::function<void()> close) {

@@ -9,6 +9,7 @@
 #include "engine/core/component.h"
 #include "engine/services/ad_presenter.h"
 #include "game/foundation/text_keys.h"
+#include "game/menus/fixed_labels.h"
 
 namespace gb {
 class Text;
@@ -30,7 +31,7 @@ public:
     bool PUB_Shown() const { return m_Close != nullptr; }
 
     gb::Text* m_CountText = nullptr;
-    std::vector<std::pair<gb::Text*, EN_STR_KEY_UI>> m_Labels;
+    FixedLabels m_Labels;
 
 private:
     void ShowCount();
