@@ -57,6 +57,8 @@ namespace {
 constexpr int FIELD_CANVAS_ORDER = 0;
 constexpr int COVER_CANVAS_ORDER = 100;
 constexpr float CAMERA_ORTHO_SIZE = 7.5f;  // half the view height in world units (16 px each)
+// The open sea between the maps has the colour of the deep-sea tiles (5b6ee1).
+constexpr gb::Color DEEP_SEA{0x5b / 255.0f, 0x6e / 255.0f, 0xe1 / 255.0f, 1.0f};
 constexpr float JOYSTICK_RADIUS = 120.0f;
 constexpr float CAMERA_DAMPING_SECONDS = 0.5f;
 
@@ -78,6 +80,7 @@ public:
         camera.set_tag("MainCamera");
         auto& main_camera = camera.add_component<gb::Camera>();
         main_camera.set_ortho_size(CAMERA_ORTHO_SIZE);
+        main_camera.set_background(DEEP_SEA);
         SeparateFieldSolidLayers(engine_.physics());
         KeepFishWaterApart(engine_.physics());
         gb::Object* island = BuildWorldMaps(engine_, WORLD_FILE, camera);
