@@ -14,7 +14,6 @@
 #include "engine/ui/text.h"
 #include "engine/ui/typewriter.h"
 #include "engine/ui/window_control.h"
-#include "engine/world/map_object_properties.h"
 #include "game/field/fish_area_senser.h"
 #include "game/field/game_ui_controller.h"
 #include "game/scenes/island_map.h"
@@ -155,16 +154,11 @@ private:
         return side;
     }
 
-    // Each stage's map is a root named after its island and holds its own start point; a stage
-    // without a map keeps none.
+    // Only the first island has a map so far; the others get their start points with their maps.
     void StartPositions(StoryManager& story) {
-        for (size_t i = 0; i < story.m_StartPos.size(); ++i) {
-            const std::string_view stage = NameOf(static_cast<EN_ISLANDNUM>(i));
-            for (const std::shared_ptr<gb::Object>& root : engine_.roots()) {
-                if (root->name() == stage && root->get_component<gb::MapObjectProperties>())
-                    story.m_StartPos[i] = root->find_descendant(PLAYER_START);
-            }
-        }
+        if (links_.island)
+            story.m_StartPos[static_cast<size_t>(EN_ISLANDNUM::FIRSTISLAND)] =
+                links_.island->find_descendant(PLAYER_START);
     }
 
     // The fishing areas stay quiet while the hero rides the captain's ship in a scripted voyage.
