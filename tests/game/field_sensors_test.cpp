@@ -240,6 +240,13 @@ TEST(FieldWarp, AClosedPassageSpeaksItsRefusalForTwoSecondsOrLetsTheHeroWalkOver
     field.WalkTo({0.0f, 0.0f});
     field.engine.run_seconds(0.7);
     EXPECT_NEAR(field.HeroAt().x, 20.0f, 0.2f);
+
+    // The hole's side event opens a passage by name.
+    EXPECT_TRUE(sensors.warps[1]->call_required("PUB_Set_FlagWarpNG", 0));
+    field.WalkTo({0.0f, 3.0f});
+    field.WalkTo({0.0f, 6.0f});
+    field.engine.run_seconds(0.7);
+    EXPECT_NEAR(field.HeroAt().x, 20.0f, 0.2f);
 }
 
 TEST(FieldSensorsSmall, BedQuayPlateAndGroupAnswerTheHero) {
