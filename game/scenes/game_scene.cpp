@@ -111,7 +111,8 @@ public:
                                   : nullptr;
         BuildFieldSensors(engine_, layout_, field, ui, hero, banner, audio, said);
         BuildFlogCollector(ui, story);
-        if (island) PlaceTownspeople(engine_, *island, ui, story.m_MessageManager);
+        for (gb::Object* stage : StageRoots(engine_))
+            PlaceTownspeople(engine_, *stage, ui, story.m_MessageManager);
     }
 
 private:

@@ -1,11 +1,13 @@
 #include "game/scenes/island_map.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/world/map_builder.h"
+#include "engine/world/map_object_properties.h"
 #include "engine/world/tiled_loader.h"
 #include "engine/world/tiled_world.h"
 
@@ -64,6 +66,21 @@ gb::Object* BuildWorldMaps(gb::Engine& engine, std::string_view world_file, gb::
                          "; the camera stays where it is");
     }
     return island;
+}
+
+std::vector<gb::Object*> StageRoots(const gb::Engine& engine) {
+    std::vector<gb::Object*> stages;
+    for (const std::shared_ptr<gb::Object>& root : engine.roots()) {
+        if (root->get_component<gb::MapObjectProperties>()) stages.push_back(root.get());
+    }
+    return stages;
+}
+
+gb::Object* StageRoot(const gb::Engine& engine, std::string_view name) {
+    for (gb::Object* stage : StageRoots(engine)) {
+        if (stage->name() == name) return stage;
+    }
+    return nullptr;
 }
 
 }  // namespace gb::game

@@ -1,6 +1,7 @@
 #pragma once
 // The stages of the world, built from the maps the world file places into one world space.
 #include <string_view>
+#include <vector>
 
 namespace gb {
 class Engine;
@@ -18,5 +19,11 @@ inline constexpr std::string_view PLAYER_START = "PlayerStart";
 // PlayerStart. A world or map that cannot be read is reported line by line and left out; the
 // scene still builds. Returns the first map's root (the first island), or null.
 gb::Object* BuildWorldMaps(gb::Engine& engine, std::string_view world_file, gb::Object& camera);
+
+// The root of every stage and interior map built into the scene, in the world file's order.
+std::vector<gb::Object*> StageRoots(const gb::Engine& engine);
+
+// The root of the map named `name` ("THE_PADOC"); null when the scene has no such map.
+gb::Object* StageRoot(const gb::Engine& engine, std::string_view name);
 
 }  // namespace gb::game

@@ -16,6 +16,8 @@
 #include "engine/ui/window_control.h"
 #include "game/field/fish_area_senser.h"
 #include "game/field/game_ui_controller.h"
+#include "game/foundation/common_enums.h"
+#include "game/foundation/enum_names.h"
 #include "game/scenes/island_map.h"
 #include "game/scenes/scene_layout.h"
 #include "game/scenes/story_persons.h"
@@ -154,11 +156,12 @@ private:
         return side;
     }
 
-    // Only the first island has a map so far; the others get their start points with their maps.
+    // Each stage's map holds its own start point, found under the map named after the stage.
     void StartPositions(StoryManager& story) {
-        if (links_.island)
-            story.m_StartPos[static_cast<size_t>(EN_ISLANDNUM::FIRSTISLAND)] =
-                links_.island->find_descendant(PLAYER_START);
+        for (size_t i = 0; i < story.m_StartPos.size(); ++i) {
+            gb::Object* stage = StageRoot(engine_, NameOf(static_cast<EN_ISLANDNUM>(i)));
+            story.m_StartPos[i] = stage ? stage->find_descendant(PLAYER_START) : nullptr;
+        }
     }
 
     // The fishing areas stay quiet while the hero rides the captain's ship in a scripted voyage.
