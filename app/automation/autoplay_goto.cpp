@@ -14,9 +14,12 @@
 #include "app/usage_error.h"
 #include "engine/engine.h"
 #include "engine/physics/collider_shapes.h"
+#include "engine/world/map_object_properties.h"
+#include "engine/world/tile_layer.h"
 #include "game/field/game_ui_controller.h"
 #include "game/field/main_player_controller.h"
 #include "game/foundation/enum_names.h"
+#include "game/scenes/island_map.h"
 #include "game/world/bed_senser.h"
 #include "game/world/chest_senser.h"
 #include "game/world/pepole_controller.h"
@@ -61,9 +64,27 @@ struct Checkable {
     std::vector<WorldShape> triggers;  // the hero's feet inside one light the button
 };
 
+// The map the hero stands on: the stage whose ground layer spans his feet; null over open sea.
+const Object* stage_under(const Engine& engine, Vec2 feet) {
+    for (const Object* stage : game::StageRoots(engine)) {
+        const Object* ground = stage->find_descendant("Ground");
+        const TileLayer* layer = ground ? ground->get_component<TileLayer>() : nullptr;
+        if (!layer) continue;
+        const Vec2 corner = ground->position().xy() + layer->origin();
+        const float width = static_cast<float>(layer->columns()) * layer->tile_size().x;
+        const float height = static_cast<float>(layer->rows()) * layer->tile_size().y;
+        if (feet.x >= corner.x && feet.x < corner.x + width && feet.y <= corner.y && feet.y > corner.y - height)
+            return stage;
+    }
+    return nullptr;
+}
+
+// Things of other stage maps are out of the hero's reach; those outside any map (the story's
+// persons) stand wherever the story put them.
 template <class T>
-void gather(Engine& engine, game::EN_CHECK kind, std::vector<Checkable>& found) {
+void gather(Engine& engine, game::EN_CHECK kind, const Object* stage, std::vector<Checkable>& found) {
     for (const auto& root : engine.roots()) {
+        if (root.get() != stage && root->get_component<MapObjectProperties>()) continue;
         std::vector<T*> all;
         root->get_components_in_children(all);
         for (const T* thing : all) {
@@ -80,11 +101,12 @@ void gather(Engine& engine, game::EN_CHECK kind, std::vector<Checkable>& found) 
     }
 }
 
-std::vector<Checkable> checkables(Engine& engine, game::EN_CHECK kind) {
+std::vector<Checkable> checkables(Engine& engine, game::EN_CHECK kind, const Object& hero) {
     std::vector<Checkable> found;
-    gather<game::PepoleController>(engine, kind, found);
-    gather<game::ChestSenser>(engine, kind, found);
-    gather<game::BedSenser>(engine, kind, found);
+    const Object* stage = stage_under(engine, hero.position().xy());
+    gather<game::PepoleController>(engine, kind, stage, found);
+    gather<game::ChestSenser>(engine, kind, stage, found);
+    gather<game::BedSenser>(engine, kind, stage, found);
     for (const Collider2D* c : placed_colliders(engine)) {
         if (!c->is_trigger()) continue;
         for (Checkable& thing : found) {
@@ -140,10 +162,10 @@ public:
             session_.step();
         }
         const Object& hero = ui->m_Player->object();
-        const auto things = checkables(session_.engine(), goal.kind);
+        const auto things = checkables(session_.engine(), goal.kind, hero);
         if (things.empty()) return fail("goto " + kind + ": there is no " + kind + " on this stage");
         for (int attempt = 0; attempt < kTries; ++attempt) {
-            const auto found = ways(session_.engine(), hero, checkables(session_.engine(), goal.kind));
+            const auto found = ways(session_.engine(), hero, checkables(session_.engine(), goal.kind, hero));
             if (static_cast<size_t>(goal.nth) >= found.size())
                 return fail("goto " + kind + ": only " + std::to_string(found.size()) + " " + kind + " of " +
                             std::to_string(things.size()) +
