@@ -1,6 +1,8 @@
 #include "game/field/fishing_world_builder.h"
 
+#include <array>
 #include <set>
+#include <span>
 #include <utility>
 
 #include "engine/engine.h"
@@ -24,25 +26,48 @@ constexpr float SHADOW_ART_SCALE = 0.3f;
 
 class Builder {
 public:
-    Builder(gb::Engine& engine, gb::Object& map_root) : engine_(engine), map_(map_root) {}
+    explicit Builder(gb::Engine& engine) : engine_(engine) {}
 
-    FishingWorld Build() {
-        const auto* props = map_.get_component<gb::MapObjectProperties>();
-        const int stage = props ? props->properties().int_or("island", -1) : -1;
+    FishingWorld Build(std::span<gb::Object* const> maps) {
         gb::Object& systems = engine_.create_object("FishMakerManager");
         world_.spawner = &systems.add_component<FishMakerManager>();
         world_.spawner->m_ShadowParent_MAIN = &Shadows("FishShadow_MAIN", true);
         world_.spawner->m_ShadowParent_SUB = &Shadows("FishShadow_SUB", false);
-        if (StageTables::InRange(stage)) {
-            world_.spawner->m_OyaAreaSenser[static_cast<std::size_t>(stage)] = &Areas(stage);
-        } else {
-            Problem("the map names no island from 0 to 12 ('island' property); it holds no fish");
-        }
+        for (gb::Object* map : maps)
+            Stage(*map);
         return std::move(world_);
     }
 
 private:
-    void Problem(std::string text) { world_.problems.push_back(map_.name() + ": " + std::move(text)); }
+    // A stage's areas may lie on several of its maps; they gather under one parent per stage.
+    struct StageAreas {
+        gb::Object* main = nullptr;
+        gb::Object* sub = nullptr;
+        std::set<std::pair<bool, int>> taken;
+    };
+
+    void Stage(gb::Object& map) {
+        map_ = &map;
+        const auto* props = map.get_component<gb::MapObjectProperties>();
+        const int stage = props ? props->properties().int_or("island", -1) : -1;
+        if (!StageTables::InRange(stage)) {
+            Problem("the map names no island from 0 to 12 ('island' property); it holds no fish");
+            return;
+        }
+        const std::vector<gb::Object*> areas = gb::map_objects_of_class(map, AREA_CLASS);
+        if (areas.empty()) return;
+        StageAreas& gathered = stages_[static_cast<std::size_t>(stage)];
+        if (!gathered.main) {
+            gb::Object& oya = engine_.create_object("FishAreaSenser_" + std::to_string(stage), &map);
+            gathered.main = &engine_.create_object("MAIN", &oya);
+            gathered.sub = &engine_.create_object("SUB", &oya);
+            world_.spawner->m_OyaAreaSenser[static_cast<std::size_t>(stage)] = &oya;
+        }
+        Areas(areas, gathered);
+    }
+
+private:
+    void Problem(std::string text) { world_.problems.push_back(map_->name() + ": " + std::move(text)); }
 
     gb::Object& Shadows(const char* name, bool main) {
         gb::Object& parent = engine_.create_object(name);
@@ -66,12 +91,7 @@ private:
     }
 
     // Gathers the map's fishing areas under "<layer>/<index>" with spawn points "0".."2".
-    gb::Object& Areas(int stage) {
-        gb::Object& oya = engine_.create_object("FishAreaSenser_" + std::to_string(stage), &map_);
-        gb::Object& main = engine_.create_object("MAIN", &oya);
-        gb::Object& sub = engine_.create_object("SUB", &oya);
-        const std::vector<gb::Object*> areas = gb::map_objects_of_class(map_, AREA_CLASS);
-        std::set<std::pair<bool, int>> taken;
+    void Areas(const std::vector<gb::Object*>& areas, StageAreas& gathered) {
         for (gb::Object* area : areas) {
             const auto& p = area->get_component<gb::MapObjectProperties>()->properties();
             const std::string layer = p.string_or("area_layer", "");
@@ -82,13 +102,12 @@ private:
             }
             const bool is_main = layer == "MAIN";
             if (index < 0 || index >= FishMakerManager::MAXAREACNT_MAXIDX ||
-                !taken.insert({is_main, index}).second) {
+                !gathered.taken.insert({is_main, index}).second) {
                 Problem(area->name() + ": area_index missing, out of 0..24 or used twice");
                 continue;
             }
-            Sensor(*area, is_main ? main : sub, is_main, index, p.int_or("golden_frog_index", -1));
+            Sensor(*area, is_main ? *gathered.main : *gathered.sub, is_main, index, p.int_or("golden_frog_index", -1));
         }
-        return oya;
     }
 
     void Sensor(gb::Object& area, gb::Object& layer, bool main, int index, int frog) {
@@ -110,14 +129,20 @@ private:
     }
 
     gb::Engine& engine_;
-    gb::Object& map_;
+    gb::Object* map_ = nullptr;  // the map being read, for the problems' names
+    std::array<StageAreas, StageTables::MAX_STAGE> stages_;
     FishingWorld world_;
 };
 
 }  // namespace
 
+FishingWorld BuildFishingAreas(gb::Engine& engine, std::span<gb::Object* const> map_roots) {
+    return Builder(engine).Build(map_roots);
+}
+
 FishingWorld BuildFishingAreas(gb::Engine& engine, gb::Object& map_root) {
-    return Builder(engine, map_root).Build();
+    gb::Object* const maps[] = {&map_root};
+    return BuildFishingAreas(engine, maps);
 }
 
 FishingFloat AttachFishingFloat(gb::Engine& engine) {

@@ -3,6 +3,7 @@
 // areas' sensors (from the map's "FishShadowArea" objects); and gives the hero's float zones and
 // aiming marker their behaviour. Problems in the data are reported and those parts left out.
 #include <array>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,10 @@ struct FishingWorld {
     std::vector<std::string> problems;
 };
 
-// map_root is the object build_map made; its "island" property names the stage.
+// map_roots are the objects build_map made; each one's "island" property names its stage, and
+// the areas of one stage's maps gather under one parent.
+FishingWorld BuildFishingAreas(gb::Engine& engine, std::span<gb::Object* const> map_roots);
+// The same for a single map.
 FishingWorld BuildFishingAreas(gb::Engine& engine, gb::Object& map_root);
 
 struct FishingFloat {

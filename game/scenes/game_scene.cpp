@@ -95,7 +95,7 @@ public:
         BuildBoostWindows(engine_, ui, audio);
         ui.m_MainCamera = &main_camera;
         BuildCatchDisplay(engine_, layout_, field, ui, hero);
-        BuildFishing(island, ui, hero);
+        BuildFishing(ui, hero);
         DispChangeManager& clock = BuildDayNight(engine_, layout_, systems, field, hero.object(), audio);
         BuildMapWindow(engine_, layout_, field, ui);
         // Golden frogs come out only at night.
@@ -134,7 +134,7 @@ private:
 
     // Fish shadows in the island's areas, and the hero's float and marker, all reporting to
     // the field controller.
-    void BuildFishing(gb::Object* island, GameUiController& ui, MainPlayerController& hero) {
+    void BuildFishing(GameUiController& ui, MainPlayerController& hero) {
         hero.m_GameUiController = &ui;
         ui.m_UkiZones = hero.m_UkiZones;
         const FishingFloat fishing_float = AttachFishingFloat(engine_);
@@ -145,13 +145,16 @@ private:
                 ui.PUB_FishHit_OnBite(para, shadow, tutorial);
             };
         }
-        const FishingWorld fishing = island ? BuildFishingAreas(engine_, *island) : FishingWorld{};
-        const SeaAreas seas = island ? AttachSeaAreaSensers(*island, ui.m_StageNameView) : SeaAreas{};
-        for (const std::vector<std::string>* problems :
-             {&fishing.problems, &fishing_float.problems, &seas.problems}) {
-            for (const std::string& problem : *problems)
-                gb::log::warning(problem);
+        const std::vector<gb::Object*> stages = StageRoots(engine_);
+        const FishingWorld fishing = stages.empty() ? FishingWorld{} : BuildFishingAreas(engine_, stages);
+        std::vector<std::string> problems = fishing.problems;
+        problems.insert(problems.end(), fishing_float.problems.begin(), fishing_float.problems.end());
+        for (gb::Object* stage : stages) {
+            const SeaAreas seas = AttachSeaAreaSensers(*stage, ui.m_StageNameView);
+            problems.insert(problems.end(), seas.problems.begin(), seas.problems.end());
         }
+        for (const std::string& problem : problems)
+            gb::log::warning(problem);
         if (!fishing.spawner) return;
         ui.m_FishMakerManager = fishing.spawner;
         fishing.spawner->m_GameUiController = &ui;

@@ -166,9 +166,9 @@ private:
 
     // The fishing areas stay quiet while the hero rides the captain's ship in a scripted voyage.
     void QuietFishAreasAboard(StoryManager& story) {
-        if (!links_.island) return;
         std::vector<FishShadowAreaSenser*> areas;
-        links_.island->get_components_in_children(areas, true);
+        for (gb::Object* stage : StageRoots(engine_))
+            stage->get_components_in_children(areas, true);
         std::weak_ptr<gb::Component> weak = story.weak_from_this();
         for (FishShadowAreaSenser* area : areas) {
             area->m_IsCaptenShip = [weak] {
