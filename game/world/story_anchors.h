@@ -1,6 +1,6 @@
 #pragma once
-// The named objects the story looks up on each map, in one place: the world check fails
-// while one of them is missing.
+// The named objects (or layers) the story looks up on each map, in one place: the world check
+// fails while one of them is missing.
 #include <string_view>
 
 namespace gb::game {
@@ -55,6 +55,7 @@ inline constexpr StoryAnchor STORY_ANCHORS[] = {
     {"THE_PADOC", "CP6_Yusha_POS"},
     {"THE_PADOC", "CP6_Indian_POS"},
     {"THE_PADOC", "CP6_Flog_POS"},
+    {"THE_PADOC", "m_ItemBazzer"},
     {"KAITEISHINDEN", "PlayerStart"},
     {"KAITEISHINDEN", "KaiteiShindenWarp_WarpSenser_IN"},
     {"KAITEISHINDEN", "CP5_2_KaiteiShindenPortal_storyStartSenser"},
