@@ -9,8 +9,7 @@
 #include "game/foundation/audio_manager.h"
 #include "game/menus/main_sell_window.h"
 #include "game/menus/power_up_window.h"
-#include "game/scenes/scene_layout.h"
-#include "game/scenes/window_parts.h"
+#include "game/scenes/trade_windows_builder.h"
 #include "game/services/admob_manager.h"
 #include "game/services/main_review_window.h"
 #include "game/services/video_card.h"
@@ -21,14 +20,10 @@ namespace {
 // The video card lies over everything but the loading covers.
 constexpr int VIDEO_CANVAS_ORDER = 50;
 
-class BoostWindowsBuilder {
+class BoostWindowsBuilder : TradeWindowsBuilder {
 public:
     BoostWindowsBuilder(gb::Engine& engine, GameUiController& ui, AudioManager& audio)
-        : engine_(engine),
-          layout_(SceneLayout::Load(engine.resources(), BOOST_LAYOUT_FILE)),
-          ui_(ui),
-          audio_(audio),
-          parts_(engine, layout_, audio, CanvasRoot(engine, "BoostCanvas", TRADE_CANVAS_ORDER)) {}
+        : TradeWindowsBuilder(engine, ui, audio, BOOST_LAYOUT_FILE, "BoostCanvas") {}
 
     void Build() {
         auto& power = WindowComponentObject(engine_, "PowerUpWindow").add_component<PowerUpWindow>();
@@ -50,8 +45,6 @@ public:
     }
 
 private:
-    gb::Object& Paper(std::string_view name, gb::Object& parent) { return layout_.Panel(engine_, name, &parent).object(); }
-
     // One boost's row: name, description and its button, whose label and picture are returned.
     std::pair<gb::Text*, gb::Image*> Row(const char* name, PowerUpWindow& power, const char* method, EN_STR_KEY_UI title,
                                          EN_STR_KEY_UI mes, gb::Object& panel) {
@@ -137,12 +130,6 @@ private:
         card_object.set_active(false);
         return card;
     }
-
-    gb::Engine& engine_;
-    SceneLayout layout_;
-    GameUiController& ui_;
-    AudioManager& audio_;
-    WindowParts parts_;
 };
 
 }  // namespace
