@@ -19,6 +19,8 @@ namespace {
 
 // The video card lies over everything but the loading covers.
 constexpr int VIDEO_CANVAS_ORDER = 50;
+// The field's boost tabs lie under every trade, workshop and service window.
+constexpr int BOOST_TABS_CANVAS_ORDER = TRADE_CANVAS_ORDER - 1;
 
 class BoostWindowsBuilder : TradeWindowsBuilder {
 public:
@@ -35,11 +37,12 @@ public:
             ui_.m_SellWindow = sell->get_component<MainSellWindow>();
             if (auto* window = sell->get_component<MainSellWindow>()) window->m_AdsManager = &ads;
         }
-        gb::Button& opener = BuildPowerUpTab(power);
+        gb::Object& tabs = CanvasRoot(engine_, "BoostTabsCanvas", BOOST_TABS_CANVAS_ORDER);
+        gb::Button& opener = BuildPowerUpTab(power, tabs);
         BuildPowerUp(power);
         power.m_Window->add_open_button(opener);
         BuildCheck(power);
-        BuildTab();
+        BuildTab(tabs);
         ads.m_VideoCard = &BuildVideoCard();
         BuildReview(WindowComponentObject(engine_, "MainReviewWindow").add_component<MainReviewWindow>());
     }
@@ -55,9 +58,9 @@ private:
         return {&parts_.Label("BoostRowBtnText", button.object()), button.object().get_component<gb::Image>()};
     }
 
-    // The field's way into the power-up window: a tab under the clock, below the window's dim.
-    gb::Button& BuildPowerUpTab(PowerUpWindow& power) {
-        gb::Button& tab = layout_.ButtonNode(engine_, "PowerUpTab", engine_.find("BoostCanvas"));
+    // The field's way into the power-up window: a tab under the clock, below the windows' dims.
+    gb::Button& BuildPowerUpTab(PowerUpWindow& power, gb::Object& tabs) {
+        gb::Button& tab = layout_.ButtonNode(engine_, "PowerUpTab", &tabs);
         tab.bind_click(audio_, "BTN_Click");
         parts_.Fixed(power.m_Labels, "PowerUpTabText", tab.object(), EN_STR_KEY_UI::LBL_TAB_POWERUP);
         return tab;
@@ -89,8 +92,8 @@ private:
                      parts_.CloseBtn("PowerUpCheckCancelBtn", panel, window).object(), EN_STR_KEY_UI::BTN_CANCEL);
     }
 
-    void BuildTab() {
-        gb::Object& tab = Paper("BoostTab", *engine_.find("BoostCanvas"));
+    void BuildTab(gb::Object& tabs) {
+        gb::Object& tab = Paper("BoostTab", tabs);
         ui_.m_BoostTab = &tab;
         ui_.m_BoostTimeText = &parts_.Label("BoostTabTime", tab);
         gb::Object& effect = Paper("BoostTabEffect", tab);
