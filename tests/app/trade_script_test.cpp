@@ -59,8 +59,8 @@ void PlayTrades(std::span<const TradeCase> cases) {
 }
 
 // Two of five units of a material sell at 24 gold each; the video of the double-price offer,
-// watched to its end, doubles them, closed early it does not; selling the whole stack empties
-// the slot.
+// watched to its end, doubles them, closed early it does not; the purse stops at its cap;
+// selling the whole stack empties the slot.
 TEST(TradeScript, SellsAMaterialForItsPriceOrTwiceThatAfterTheVideo) {
     const std::string seed = Gold(500) + BagSlot(0, 12, 6, 5);
     const std::string sell = Answer("SHOP", "Sell") + "press MainSellWindow.BTN_SelectMat(0) 2\n";
@@ -79,6 +79,10 @@ TEST(TradeScript, SellsAMaterialForItsPriceOrTwiceThatAfterTheVideo) {
          Answer("SHOP", "Sell") + offer + "press VideoCard.BTN_Close 2\npress SellGoldWindow.Close 2\n" +
              "press MainSellWindow.BTN_SelectMat(0) 2\n" + two + "expect gold == 548\n",
          {{"KeyGold", "548"}}},
+        {"the gold stops at its cap",
+         Gold(999999990) + BagSlot(0, 12, 6, 5),
+         sell + two + "expect gold == 999999999\n",
+         {{"KeyGold", "999999999"}, {"KeyBugMatNum0", "3"}}},
         {"the last unit empties the slot",
          seed,
          sell + Times(5, "press MainSellWindow.BTN_SubRight\n") +
@@ -124,7 +128,8 @@ TEST(TradeScript, BuysAndEquipsAKnifeAndARodAndIsRefusedWhatItCannotHave) {
 }
 
 // The horn rod from its four materials and 1000 gold, and not with one unit short; bait paste
-// from two small fish; the first ship for 650 gold; five units into the item box and two back.
+// from two small fish; the first ship for 650 gold; five units into the item box and two back,
+// and a box slot filled to 99 and no further.
 TEST(TradeScript, CraftsOrdersAndStoresFromSeededMaterials) {
     const std::string horn_mats = BagSlot(1, 15, 8, 50) + BagSlot(2, 6, 4, 50) + BagSlot(3, 7, 4, 20);
     const std::string rod = Answer("ROD_SHOP", "Make a Rod") +
@@ -163,6 +168,18 @@ TEST(TradeScript, CraftsOrdersAndStoresFromSeededMaterials) {
              Times(2, "press ItemBoxWindow.BTN_OutputRight 1\n") +
              "press ItemBoxWindow.BTN_BoxOutput 1\nexpect box.2.num == 3\n",
          {{"KeyBoxMatNum2", "3"}, {"KeyBoxMatType2", "4"}, {"KeyBugMatNum0", "2"}}},
+        {"the item box stops at 99",
+         BagSlot(0, 4, 2, 5) + "save-set KeyBoxMatNum2_0 int 98\nsave-set KeyBoxMatType2_0 int 4\n" +
+             "save-set KeyBoxMatFish2_0 int 2\n",
+         Answer("ITEM_BOX", "Use the Box") +
+             "press ItemBoxWindow.BTN_SelectBoxMat(2) 2\npress ItemBoxWindow.BTN_Input 2\n"
+             "press ItemBoxWindow.BTN_SelectBugMat(0) 2\n" +
+             Times(2, "press ItemBoxWindow.BTN_InputRight 1\n") +
+             "press ItemBoxWindow.BTN_BoxInput 1\nexpect se.count.E14_GUI_WAITE == 1\n"
+             "press ItemBoxWindow.BTN_InputRight 1\npress ItemBoxWindow.BTN_BoxInput 1\nexpect box.2.num == 99\n"
+             "press ItemBoxWindow.BTN_SelectBoxMat(2) 2\npress ItemBoxWindow.BTN_Input 2\n"
+             "expect se.count.E14_GUI_WAITE == 2\nexpect window.BoxBugWindow == 0\n",
+         {{"KeyBoxMatNum2", "99"}, {"KeyBugMatNum0", "4"}}},
     };
     PlayTrades(cases);
 }
