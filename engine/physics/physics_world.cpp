@@ -197,39 +197,64 @@ void PhysicsWorld::dispatch(const std::vector<TriggerTracker::Event>& events) co
     }
 }
 
+namespace {
+
+ComponentHook hook_of(TriggerTracker::Phase phase) {
+    switch (phase) {
+        case TriggerTracker::Phase::Exit:
+            return ComponentHook::TriggerExit;
+        case TriggerTracker::Phase::Enter:
+            return ComponentHook::TriggerEnter;
+        case TriggerTracker::Phase::Stay:
+            break;
+    }
+    return ComponentHook::TriggerStay;
+}
+
+}  // namespace
+
 // Every active and enabled component of the collider's object hears it, and those of the
-// body's object when the collider sits below its body.
+// body's object when the collider sits below its body. An object none of whose components
+// has the hook (a wall of colliders) is passed over.
 void PhysicsWorld::notify(Collider2D& self, Collider2D& other, TriggerTracker::Phase phase) const {
     Object& own = self.object();
     if (own.destroyed()) return;
+    const ComponentHook hook = hook_of(phase);
     auto tell = [&](Object& object) {
+        if (object.lacks_hook(hook)) return;
         const auto& components = object.components();
         const size_t count = components.size();
         // Whether the object is active changes only with the tree: ask again only then.
         uint64_t asked_at = ~engine_.tree_version();
         bool active = false;
+        bool all_lack = true;
         for (size_t i = 0; i < count && i < components.size(); ++i) {
             Component* c = components[i].get();
             if (asked_at != engine_.tree_version()) {
                 asked_at = engine_.tree_version();
                 active = !object.torn_down() && object.active_in_hierarchy();
             }
-            if (!active || !c->enabled()) continue;
-            switch (phase) {
-                case TriggerTracker::Phase::Exit:
-                    c->OnTriggerExit2D(other);
-                    break;
-                case TriggerTracker::Phase::Enter:
-                    c->OnTriggerEnter2D(other);
-                    break;
-                case TriggerTracker::Phase::Stay:
-                    c->OnTriggerStay2D(other);
-                    break;
-            }
+            if (active && c->enabled()) call_hook(*c, other, phase);
+            all_lack = all_lack && c->hook_unused(hook);
         }
+        if (all_lack && count == components.size()) object.note_lacks_hook(hook);
     };
     tell(own);
     if (Rigidbody2D* body = body_now(self); body && &body->object() != &own) tell(body->object());
+}
+
+void PhysicsWorld::call_hook(Component& c, Collider2D& other, TriggerTracker::Phase phase) {
+    switch (phase) {
+        case TriggerTracker::Phase::Exit:
+            c.OnTriggerExit2D(other);
+            break;
+        case TriggerTracker::Phase::Enter:
+            c.OnTriggerEnter2D(other);
+            break;
+        case TriggerTracker::Phase::Stay:
+            c.OnTriggerStay2D(other);
+            break;
+    }
 }
 
 std::vector<Collider2D*> PhysicsWorld::overlap_point(Vec2 point, uint32_t layer_mask) {

@@ -72,6 +72,7 @@ private:
     void collect_meeting_pairs();
     void dispatch(const std::vector<TriggerTracker::Event>& events) const;
     void notify(Collider2D& self, Collider2D& other, TriggerTracker::Phase phase) const;
+    static void call_hook(Component& c, Collider2D& other, TriggerTracker::Phase phase);
     ContactParty party(const Collider2D& collider) const;
     static bool created_before_collider(const Collider2D* x, const Collider2D* y);
     static bool created_before_body(const Rigidbody2D* x, const Rigidbody2D* y);
