@@ -147,6 +147,7 @@ void PhysicsWorld::place(Collider2D& c) {
     c.pieces_.clear();
     c.build_pieces(world_frame(c.object(), c.offset_), c.pieces_);
     c.bounds_ = shape_bounds(c.world_shape());
+    c.placement_ = ++last_placement_;
     // A transform or shape that is not finite keeps the collider out of every contact.
     c.placed_ = c.bounds_.IsValid();
     if (!c.placed_) return;
@@ -182,10 +183,24 @@ void PhysicsWorld::collect_meeting_pairs() {
             // Two moving sides: the one created first looks for both.
             if (on_moving_body(other) && other.order_ < c->order_) return;
             if (!reports_trigger(own, party(other), layers_)) return;
-            if (shapes_overlap(c->world_shape(), other.world_shape()))
-                pairs.push_back(TriggerTracker::pair_of(*c, other));
+            if (shapes_meet(*c, other)) pairs.push_back(TriggerTracker::pair_of(*c, other));
         });
+        std::swap(c->met_, c->meeting_now_);
+        c->meeting_now_.clear();
     }
+}
+
+// The overlap test is a pure function of both shapes: a pair placed as at the last step
+// meets as it did then.
+bool PhysicsWorld::shapes_meet(Collider2D& mover, const Collider2D& other) {
+    const auto same = [&](const Collider2D::Met& m) {
+        return m.other == &other && m.own_placement == mover.placement_ && m.other_placement == other.placement_;
+    };
+    const auto known = std::find_if(mover.met_.begin(), mover.met_.end(), same);
+    const bool overlap =
+        known != mover.met_.end() ? known->overlap : shapes_overlap(mover.world_shape(), other.world_shape());
+    mover.meeting_now_.push_back({&other, mover.placement_, other.placement_, overlap});
+    return overlap;
 }
 
 // Callbacks may destroy, deactivate or create objects: the events are a snapshot, objects are
