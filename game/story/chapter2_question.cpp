@@ -8,6 +8,7 @@
 #include "game/story/chapter2_parts.h"
 #include "game/story/message_manager.h"
 #include "game/story/story_manager.h"
+#include "game/story/story_start_senser.h"
 
 namespace gb::game {
 namespace {
@@ -19,9 +20,10 @@ constexpr int32_t ASK_AGAIN = -1;  // the next tap runs step 0
 
 StoryAnswer Answer(EN_SELECTBUTTON kind, EN_SELECTBUTTON_TEXT caption) { return {kind, Localize::Get(NameOf(caption))}; }
 
-// The Brave waits by the shop to be talked to, for the question of `part`.
+// The Brave waits by the shop to be talked to: his sensor answers the talk, not a walk past him.
 void WaitForTheBrave(Chapter2Cast& c) {
     c.brave.BlockTalk(true);
+    c.m_CP1_1_storyStartSenser->PUB_Set_SenserBlock(true);
     c.brave.ResetFace();
     c.sm.m_MessageManager->PUB_MessageOff();
     c.sm.Change_Joystick(true);

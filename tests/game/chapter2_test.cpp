@@ -178,6 +178,58 @@ TEST(Chapter2Questions, TheBraveGoesAlongOnlyWith150GoldAndTwoYeses) {
     }
 }
 
+// A no to either question sends the hero back to talking to the Brave; walking past him
+// does not ask again, talking to him does.
+TEST(Chapter2Questions, ANoToEitherQuestionSendsTheHeroBackToTalkingToTheBrave) {
+    struct Case {
+        bool first_yes;
+        EN_CP_IDX waits_in;
+        const char* asked_again;
+    };
+    const Case cases[] = {{false, EN_CP_IDX::CP2_2_1, "CP02_2_1"}, {true, EN_CP_IDX::CP2_2_2, "CP02_2_4"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.first_yes);
+        Play p;
+        Chapter2Fixture& f = p.f;
+        p.sm = &f.Resume(1, 500);
+        f.TalkTo(BRAVE_SENSER);
+        EXPECT_EQ(f.Typed(), f.Line("CP02_2_1"));
+        f.TapStory();
+        p.Answer(c.first_yes);
+        if (c.first_yes) {
+            EXPECT_EQ(f.Typed(), f.Line("CP02_2_3"));
+            f.TapStory();
+            EXPECT_EQ(f.Typed(), f.Line("CP02_2_4"));
+            f.TapStory();
+            p.Answer(false);
+            EXPECT_EQ(f.Typed(), f.Line("CP02_2_7"));
+            f.TapStory();
+        }
+        EXPECT_EQ(p.sm->m_Localidxcp, c.waits_in);
+        EXPECT_FALSE(f.Bubble().PUB_IsOpen());
+        EXPECT_TRUE(p.StickShown());
+        f.Hero().set_position(f.Find(BRAVE_SENSER).position());
+        f.engine.run_seconds(0.2);
+        EXPECT_FALSE(f.Bubble().PUB_IsOpen()) << "walking up to him is not talking to him";
+        f.TalkTo(BRAVE_SENSER);
+        EXPECT_EQ(f.Typed(), f.Line(c.asked_again));
+    }
+}
+
+// Bought before the Brave's hint ever showed, the first panel still ends the lesson, and the
+// shop is the plain shop again.
+TEST(Chapter2Shop, TheFirstPanelBoughtAtOnceStillEndsTheLesson) {
+    Play p;
+    Chapter2Fixture& f = p.f;
+    p.sm = &f.Resume(0, 1000);
+    p.OpenShop();
+    p.Buy(0);
+    EXPECT_EQ(p.sm->m_CntSequence, 3);
+    EXPECT_FALSE(p.Shop().m_FlagStoryAct);
+    EXPECT_EQ(f.SlotInt("KeyFinEvCPNum"), 1);
+    EXPECT_EQ(f.Typed(), f.Line("CP02_1_2"));
+}
+
 // Agreeing twice leads to the captain; the town's doors stay shut meanwhile. Walking into him
 // pays the fare (taken from less than 50 gold too, which leaves 0), and a game killed right
 // after finds the fare paid, the island and the chapter's end together on the disk. The
