@@ -27,6 +27,10 @@ class Chapter2Cast : public gb::Component {
 public:
     // The first voyage's last waypoint is the ship's berth at Cossack.
     static constexpr std::string_view COSSACK_BERTH = "m_CP1_7_ShipMovePosOya/4";
+    // The story's warps of a house, the inn and the shop of Cossack are the doors' own.
+    static constexpr std::string_view HOUSE_DOOR = "Door_CossackPeople";
+    static constexpr std::string_view INN_DOOR = "Door_CossackHotel";
+    static constexpr std::string_view SHOP_DOOR = "Door_CossackShop";
 
     Chapter2Cast(StoryCast& cast, StoryManager& sm);
 
@@ -63,7 +67,7 @@ public:
     gb::Object* m_CossackBerth;
     gb::Object* m_CP2_1_BravePos;
     std::array<WarpSenser*, 2> m_CP2_1_Warps;  // m_Cossack_People, m_Cossack_Hotel
-    std::array<WarpSenser*, 3> m_CP2_2_Warps;  // m_CP2_2_Cossack_People, _Hotel, _Shop
+    std::array<WarpSenser*, 3> m_CP2_2_Warps;  // m_CP2_2_Cossack_People, m_CP2_2_Cossack_Hotel, m_CP2_2_Cossack_Shop
 
     // The second voyage and DADAN.
     std::array<gb::Object*, 2> m_CP2_2_3_ShipMovePos;  // children "0" and "1" of m_CP2_2_3_ShipMovePosOya

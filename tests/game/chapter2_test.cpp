@@ -79,7 +79,7 @@ TEST_F(Chapter2, TheGuidedPurchaseTheMaterialsAndTheClockStartingAtNoon) {
     EXPECT_EQ(f.At("m_CP1_7_Capten").x, f.At("m_CP1_7_CossackCaptenPos").x);
     EXPECT_TRUE(f.Find("m_CaptenShip").active_self());
     EXPECT_EQ(Info(), Info(EN_STR_KEY_INFO::INFO_CP2_1));
-    for (const char* warp : {"m_Cossack_People", "m_Cossack_Hotel"}) {
+    for (const char* warp : {"Door_CossackPeople", "Door_CossackHotel"}) {
         EXPECT_TRUE(f.Warp(warp).m_FlagWarpNG) << warp;
         EXPECT_EQ(f.Warp(warp).m_StrKeyWarpNG, "CP02_1_10") << warp;
     }
@@ -117,7 +117,7 @@ TEST_F(Chapter2, TheGuidedPurchaseTheMaterialsAndTheClockStartingAtNoon) {
     f.engine.run_seconds(1.2);
     EXPECT_EQ(f.At("m_CP1_1_pepoleController").x, f.At("m_CP2_1_BravePos").x);
     EXPECT_FLOAT_EQ(f.Hero().position().x, f.At("m_CP2_1_BravePos").x - 1.5f);
-    EXPECT_FALSE(f.Warp("m_Cossack_Hotel").m_FlagWarpNG);
+    EXPECT_FALSE(f.Warp("Door_CossackHotel").m_FlagWarpNG);
     EXPECT_FALSE(f.Bubble().PUB_IsOpen());
     f.engine.run_seconds(f.ui->PUB_GetLoadTime(Common::EN_KIND_LOADTIME::KIND_LOADTIME_FIN) - 1.2);
     EXPECT_EQ(f.Typed(), f.Line("CP02_1_9"));
@@ -250,7 +250,7 @@ TEST(Chapter2Voyage, TheFareIsOnTheDiskWithTheChapterEndAndTheShipLandsThemOnDad
     f.TapStory();
     EXPECT_EQ(p.Info(), p.Info(EN_STR_KEY_INFO::INFO_CP2_3));
     EXPECT_TRUE(p.StickShown());
-    for (const char* warp : {"m_CP2_2_Cossack_People", "m_CP2_2_Cossack_Hotel", "m_CP2_2_Cossack_Shop"}) {
+    for (const char* warp : {"Door_CossackPeople", "Door_CossackHotel", "Door_CossackShop"}) {
         EXPECT_TRUE(f.Warp(warp).m_FlagWarpNG) << warp;
         EXPECT_EQ(f.Warp(warp).m_StrKeyWarpNG, "CP02_2_9") << warp;
     }
@@ -275,7 +275,7 @@ TEST(Chapter2Voyage, TheFareIsOnTheDiskWithTheChapterEndAndTheShipLandsThemOnDad
     EXPECT_FALSE(f.Hero().active_self());
     EXPECT_TRUE(p.sm->PUB_Check_FlagCaptenShip());
     EXPECT_EQ(p.Followed(), &f.Find("m_CaptenShip"));
-    EXPECT_FALSE(f.Warp("m_CP2_2_Cossack_Shop").m_FlagWarpNG);
+    EXPECT_FALSE(f.Warp("Door_CossackShop").m_FlagWarpNG);
     f.engine.run_seconds(28.5);
     EXPECT_EQ(f.At("m_CaptenShip").x, f.At("m_CP2_2_3_ShipMovePosOya/1").x);
 
