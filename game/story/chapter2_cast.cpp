@@ -6,6 +6,7 @@
 #include "engine/core/object.h"
 #include "game/field/main_player_controller.h"
 #include "game/menus/main_mat_tutorial_window.h"
+#include "game/story/story_follower.h"
 #include "game/story/story_manager.h"
 #include "game/story/story_part.h"
 #include "game/story/story_start_senser.h"
@@ -51,7 +52,11 @@ Chapter2Cast::Chapter2Cast(StoryCast& cast, StoryManager& story)
       CP2_2_3_BridgePos(cast.Need("CP2_2_3_BridgePos")),
       CP2_2_3_CaptenPos(cast.Need("CP2_2_3_CaptenPos")),
       CP2_2_3_BravePos(cast.Need("CP2_2_3_BravePos")),
-      CP2_2_3_PlayerPos(cast.Need("CP2_2_3_PlayerPos")) {}
+      CP2_2_3_PlayerPos(cast.Need("CP2_2_3_PlayerPos")) {
+    braveFollower = brave.Follower();
+    if (!braveFollower && brave.body() && m_CP1_1_Camera)
+        braveFollower = &brave.body()->add_component<StoryFollower>(BraveWalker());
+}
 
 bool Chapter2Cast::complete() const {
     const std::array<const void*, 22> needed{
@@ -78,6 +83,14 @@ void Chapter2Cast::CloseWarps(std::span<WarpSenser* const> warps, bool closed, E
 void Chapter2Cast::BraveSays(EN_STR_KEY_STORYMES line) const { sm.ShowLine(*m_CP1_1_Camera, line); }
 
 void Chapter2Cast::CaptainSays(EN_STR_KEY_STORYMES line) const { sm.ShowLine(*m_CP1_7_CaptenCamera, line); }
+
+void Chapter2Cast::BraveFollows(bool follows) const {
+    if (!follows) {
+        sm.m_Player->PUB_ClearPetObj();
+        return;
+    }
+    if (braveFollower) sm.m_Player->PUB_SetPetObj(*braveFollower);
+}
 
 StoryWalker Chapter2Cast::BraveWalker() const { return StoryWalker::Person(*brave.body(), *m_CP1_1_Camera); }
 

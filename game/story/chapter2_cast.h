@@ -18,6 +18,7 @@ namespace gb::game {
 
 class DispChangeManager;
 class MainMatTutorialWindow;
+class PetFollower;
 class StoryCast;
 class StoryManager;
 class StoryStartSenser;
@@ -46,10 +47,13 @@ public:
     StoryWalker BraveWalker() const;
     StoryWalker CaptainWalker() const;
     StoryWalker HeroWalker() const;
+    // The Brave taken along by the hero, or let go.
+    void BraveFollows(bool follows) const;
 
     StoryManager& sm;
     StoryPerson brave;
     StoryPerson captain;
+    PetFollower* braveFollower = nullptr;  // his townsperson, or a story follower in its place
     gb::Object* m_CP1_1_Camera;
     gb::Object* m_CP1_7_CaptenCamera;
     StoryStartSenser* m_CP1_1_storyStartSenser;

@@ -42,7 +42,7 @@ void ArriveInTown(Chapter2Cast& c) {
     c.brave.BlockTalk(true);
     c.BraveWalker().Face(false);
     c.brave.Suppress(true);
-    if (PetFollower* follower = c.brave.Follower()) sm.m_Player->PUB_SetPetObj(*follower);
+    c.BraveFollows(true);
     ui.PUB_UPDInfomationLabelText(EN_STR_KEY_INFO::INFO_CP2_1);
     if (ui.m_MainShopWindow) ui.m_MainShopWindow->call_required("PUB_FlagStoryAct");
     Chapter2Cast::CloseWarps(c.m_CP2_1_Warps, true, Line::CP02_1_10);
@@ -50,7 +50,7 @@ void ArriveInTown(Chapter2Cast& c) {
 
 void Bought(Chapter2Cast& c) {
     c.sm.PUB_Set_KEY_FIN_EVCPNUM(FIN_CP1, false);
-    c.sm.m_Player->PUB_ClearPetObj();
+    c.BraveFollows(false);
     c.sm.Set_StorySeqBtn(true);
     c.brave.Face();
     c.BraveSays(Line::CP02_1_2);

@@ -44,7 +44,7 @@ void LookForTheCaptain(Chapter2Cast& c) {
     c.m_CP1_7_CaptenCamera_storyStartSenser->PUB_Set_SenserBlock(false);
     Chapter2Cast::CloseWarps(c.m_CP2_2_Warps, true, Line::CP02_2_9);
     sm.PUB_ChangeTabBlock_MoveMode(false);
-    if (PetFollower* follower = c.brave.Follower()) sm.m_Player->PUB_SetPetObj(*follower);
+    c.BraveFollows(true);
     c.brave.Suppress(true);
 }
 
@@ -61,7 +61,7 @@ void MeetTheCaptain(Chapter2Cast& c) {
 void PayTheFare(Chapter2Cast& c) {
     StoryManager& sm = c.sm;
     GameUiController& ui = *sm.m_GameUiController;
-    sm.m_Player->PUB_ClearPetObj();
+    c.BraveFollows(false);
     c.captain.Exit(false, false);
     c.captain.ResetFace();
     c.brave.Suppress(true);

@@ -3,6 +3,8 @@
 // with the gold he asks for, and the captain's fare, voyage and arrival on DADAN.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/camera/virtual_camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/joystick.h"
@@ -83,6 +85,17 @@ TEST_F(Chapter2, TheGuidedPurchaseTheMaterialsAndTheClockStartingAtNoon) {
         EXPECT_TRUE(f.Warp(warp).m_FlagWarpNG) << warp;
         EXPECT_EQ(f.Warp(warp).m_StrKeyWarpNG, "CP02_1_10") << warp;
     }
+
+    // The Brave follows where the hero walks.
+    const Vec3 brave_was = f.At("m_CP1_1_pepoleController");
+    Joystick& stick = *f.ui->m_FloatingJoystick;
+    const auto hold = stick.press({0.0f, 0.0f});
+    stick.drag(hold, Vec2{-1.0f, 0.0f} * stick.radius());
+    f.engine.run_seconds(1.5);
+    stick.release(hold);
+    f.engine.run_seconds(0.6);
+    EXPECT_LT(f.At("m_CP1_1_pepoleController").x, brave_was.x - 1.0f);
+    EXPECT_LT(std::abs(f.At("m_CP1_1_pepoleController").x - f.Hero().position().x), 2.0f);
 
     // The first panel opened and closed again moves nothing; the second one is refused.
     OpenShop();
