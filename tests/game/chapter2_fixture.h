@@ -76,7 +76,6 @@ private:
         };
         for (const auto& [name, offset] : places)
             StandIn(name, nullptr, o + offset);
-        StandIn("m_CaptenShip", nullptr, o + Vec3{10, -4, 0});
         StandIn("4", &StandIn("m_CP1_7_ShipMovePosOya", nullptr, o), o + Vec3{10, -4, 0});
         Object& voyage = StandIn("m_CP2_2_3_ShipMovePosOya", nullptr, o);
         StandIn("0", &voyage, o + Vec3{20, -12, 0});

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "engine/anim/animator.h"
 #include "engine/camera/virtual_camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/joystick.h"
@@ -289,8 +290,14 @@ TEST(Chapter2Voyage, TheFareIsOnTheDiskWithTheChapterEndAndTheShipLandsThemOnDad
     EXPECT_TRUE(p.sm->PUB_Check_FlagCaptenShip());
     EXPECT_EQ(p.Followed(), &f.Find("m_CaptenShip"));
     EXPECT_FALSE(f.Warp("Door_CossackShop").m_FlagWarpNG);
-    f.engine.run_seconds(28.5);
+    const Animator& ship = *f.Find("m_CaptenShip").get_component<Animator>();
+    EXPECT_EQ(ship.get_float("Direct"), static_cast<float>(EN_DIRECT::MigiSita));
+    EXPECT_TRUE(ship.is_in_state("Right"));
+    f.engine.run_seconds(20.0);
+    EXPECT_EQ(ship.get_float("Direct"), static_cast<float>(EN_DIRECT::Sita));
+    f.engine.run_seconds(8.5);
     EXPECT_EQ(f.At("m_CaptenShip").x, f.At("m_CP2_2_3_ShipMovePosOya/1").x);
+    EXPECT_TRUE(ship.is_in_state("Up")) << "berthed with its bow to the pier";
 
     // Landing: each walks to his stop; the captain speaks first.
     f.engine.run_seconds(2.0 + 4.0 + 1.0);
