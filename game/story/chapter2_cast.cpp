@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "game/field/main_player_controller.h"
 #include "game/menus/main_mat_tutorial_window.h"
@@ -43,9 +44,8 @@ Chapter2Cast::Chapter2Cast(StoryCast& cast, StoryManager& story)
       m_CP1_7_CossackRidePos(cast.Need("m_CP1_7_CossackRidePos")),
       m_CossackBerth(cast.Need(COSSACK_BERTH)),
       m_CP2_1_BravePos(cast.Need("m_CP2_1_BravePos")),
-      m_CP2_1_Warps{cast.NeedComponent<WarpSenser>(HOUSE_DOOR), cast.NeedComponent<WarpSenser>(INN_DOOR)},
-      m_CP2_2_Warps{cast.NeedComponent<WarpSenser>(HOUSE_DOOR), cast.NeedComponent<WarpSenser>(INN_DOOR),
-                    cast.NeedComponent<WarpSenser>(SHOP_DOOR)},
+      m_CP2_1_Warps{cast.Need(HOUSE_DOOR), cast.Need(INN_DOOR)},
+      m_CP2_2_Warps{cast.Need(HOUSE_DOOR), cast.Need(INN_DOOR), cast.Need(SHOP_DOOR)},
       m_CP2_2_3_ShipMovePos{cast.Need("m_CP2_2_3_ShipMovePosOya/0"), cast.Need("m_CP2_2_3_ShipMovePosOya/1")},
       CP2_2_3_ShipWaitPos(cast.Need("CP2_2_3_ShipWaitPos")),
       CP2_2_3_RidePos(cast.Need("CP2_2_3_RidePos")),
@@ -75,9 +75,16 @@ void Chapter2Cast::CaptainAtCossack() const {
     m_CaptenShip->set_active(true);
 }
 
-void Chapter2Cast::CloseWarps(std::span<WarpSenser* const> warps, bool closed, EN_STR_KEY_STORYMES line) {
-    for (WarpSenser* warp : warps)
+// The doors get their warps after the story is built, so they are reached when a step closes them.
+void Chapter2Cast::CloseWarps(std::span<gb::Object* const> doors, bool closed, EN_STR_KEY_STORYMES line) {
+    for (gb::Object* door : doors) {
+        WarpSenser* warp = door->get_component<WarpSenser>();
+        if (!warp) {
+            gb::log::error("chapter 2: the door " + door->name() + " has no warp to close");
+            continue;
+        }
         warp->PUB_Set_FlagWarpNG(closed, closed ? std::string(KeyName(line)) : std::string());
+    }
 }
 
 void Chapter2Cast::BraveSays(EN_STR_KEY_STORYMES line) const { sm.ShowLine(*m_CP1_1_Camera, line); }

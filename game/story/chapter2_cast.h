@@ -22,7 +22,6 @@ class PetFollower;
 class StoryCast;
 class StoryManager;
 class StoryStartSenser;
-class WarpSenser;
 
 class Chapter2Cast : public gb::Component {
 public:
@@ -39,8 +38,8 @@ public:
 
     // The captain at his post on Cossack, his ship at its berth and shown.
     void CaptainAtCossack() const;
-    // A warp of `warps` refuses entry with `line` (closed), or lets the hero in again.
-    static void CloseWarps(std::span<WarpSenser* const> warps, bool closed, EN_STR_KEY_STORYMES line);
+    // The warp of each door refuses entry with `line` (closed), or lets the hero in again.
+    static void CloseWarps(std::span<gb::Object* const> doors, bool closed, EN_STR_KEY_STORYMES line);
     // A line in the bubble over the Brave, or over the captain.
     void BraveSays(EN_STR_KEY_STORYMES line) const;
     void CaptainSays(EN_STR_KEY_STORYMES line) const;
@@ -70,8 +69,8 @@ public:
     gb::Object* m_CP1_7_CossackRidePos;
     gb::Object* m_CossackBerth;
     gb::Object* m_CP2_1_BravePos;
-    std::array<WarpSenser*, 2> m_CP2_1_Warps;  // m_Cossack_People, m_Cossack_Hotel
-    std::array<WarpSenser*, 3> m_CP2_2_Warps;  // m_CP2_2_Cossack_People, m_CP2_2_Cossack_Hotel, m_CP2_2_Cossack_Shop
+    std::array<gb::Object*, 2> m_CP2_1_Warps;  // m_Cossack_People, m_Cossack_Hotel
+    std::array<gb::Object*, 3> m_CP2_2_Warps;  // m_CP2_2_Cossack_People, m_CP2_2_Cossack_Hotel, m_CP2_2_Cossack_Shop
 
     // The second voyage and DADAN.
     std::array<gb::Object*, 2> m_CP2_2_3_ShipMovePos;  // children "0" and "1" of m_CP2_2_3_ShipMovePosOya
