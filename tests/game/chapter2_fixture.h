@@ -80,8 +80,6 @@ private:
         Object& voyage = StandIn("m_CP2_2_3_ShipMovePosOya", nullptr, o);
         StandIn("0", &voyage, o + Vec3{20, -12, 0});
         StandIn("1", &voyage, o + Vec3{30, -20, 0});
-        for (const char* warp : {"Door_CossackPeople", "Door_CossackHotel", "Door_CossackShop"})
-            if (!engine.find(warp)) StandIn(warp, nullptr, o).add_component<WarpSenser>();
     }
     Object& StandIn(const char* name, Object* parent, Vec3 at) {
         Object* found = parent ? parent->find(name) : engine.find(name);

@@ -27,6 +27,16 @@ using test::Chapter2Fixture;
 constexpr const char* BRAVE_SENSER = "m_CP1_1_storyStartSenser";
 constexpr const char* CAPTAIN_SENSER = "m_CP1_7_CaptenCamera_storyStartSenser";
 
+// The hero walks into a shut door of the town: what it says. Then he is put back where he stood.
+std::string Refusal(Chapter2Fixture& f, const char* door) {
+    const Vec3 outside = f.Hero().position();
+    f.Hero().set_position(f.At(door));
+    const std::string said = f.Typed();
+    f.Hero().set_position(outside);
+    f.engine.run_seconds(0.5);
+    return said;
+}
+
 // One playing of the chapter, with the taps a player makes.
 struct Play {
     MainShopWindow& Shop() { return *f.Find("MenuWindows/MainShopWindow").get_component<MainShopWindow>(); }
@@ -86,6 +96,7 @@ TEST_F(Chapter2, TheGuidedPurchaseTheMaterialsAndTheClockStartingAtNoon) {
         EXPECT_TRUE(f.Warp(warp).m_FlagWarpNG) << warp;
         EXPECT_EQ(f.Warp(warp).m_StrKeyWarpNG, "CP02_1_10") << warp;
     }
+    EXPECT_EQ(Refusal(f, "Door_CossackHotel"), f.Line("CP02_1_10"));
 
     // The Brave follows where the hero walks.
     const Vec3 brave_was = f.At("m_CP1_1_pepoleController");
@@ -268,6 +279,7 @@ TEST(Chapter2Voyage, TheFareIsOnTheDiskWithTheChapterEndAndTheShipLandsThemOnDad
         EXPECT_TRUE(f.Warp(warp).m_FlagWarpNG) << warp;
         EXPECT_EQ(f.Warp(warp).m_StrKeyWarpNG, "CP02_2_9") << warp;
     }
+    EXPECT_EQ(Refusal(f, "Door_CossackShop"), f.Line("CP02_2_9"));
 
     // Gold spent meanwhile: the fare is taken all the same.
     f.ui->PUB_UPDGold(-110);
