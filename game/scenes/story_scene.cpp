@@ -17,6 +17,7 @@
 #include "engine/world/map_object_properties.h"
 #include "game/field/fish_area_senser.h"
 #include "game/field/game_ui_controller.h"
+#include "game/scenes/captain_ship.h"
 #include "game/scenes/island_map.h"
 #include "game/scenes/scene_layout.h"
 #include "game/scenes/story_persons.h"
@@ -65,6 +66,7 @@ public:
         BindPresses(ui, story);
         GameOver(canvas, story);
         BuildStoryPersons(engine_, links_.island);
+        BuildCaptainShip(engine_, links_.island);
         BuildChapters(engine_, story, ChapterScripts());
         return story;
     }
