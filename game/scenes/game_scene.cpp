@@ -112,6 +112,7 @@ public:
         BuildFieldSensors(engine_, layout_, field, ui, hero, banner, audio, said);
         BuildFlogCollector(ui, story);
         if (island) PlaceTownspeople(engine_, *island, ui, story.m_MessageManager);
+        BuildStoryChapters(engine_, story);
     }
 
 private:

@@ -19,6 +19,7 @@
 #include "game/scenes/island_map.h"
 #include "game/scenes/scene_layout.h"
 #include "game/scenes/story_persons.h"
+#include "game/scenes/story_props.h"
 #include "game/story/message_manager.h"
 #include "game/story/short_message.h"
 #include "game/story/story_chapters.h"
@@ -62,7 +63,7 @@ public:
         BindPresses(ui, story);
         GameOver(canvas, story);
         BuildStoryPersons(engine_, links_.island);
-        BuildChapters(engine_, story, ChapterScripts());
+        BuildStoryProps(engine_);
         return story;
     }
 
@@ -200,6 +201,10 @@ private:
 
 StoryManager& BuildStory(gb::Engine& engine, const StorySceneLinks& links) {
     return StorySceneBuilder(engine, links).Build();
+}
+
+void BuildStoryChapters(gb::Engine& engine, StoryManager& story) {
+    BuildChapters(engine, story, ChapterScripts());
 }
 
 }  // namespace gb::game

@@ -101,6 +101,7 @@ void StoryManager::HandOver(const Handover& next) {
     case Kind::NextPart: StartPart(m_Localnumcp, next.part); return;
     case Kind::NextChapter: StartPart(next.chapter, next.part); return;
     case Kind::Answer:
+    case Kind::SequenceEnd:
     case Kind::Window: return;
     case Kind::Idle: InitStory(); return;
     }

@@ -36,6 +36,7 @@ struct Handover {
         CatchGoal,  // `count` fish of stage (or, with `boss`, of fish kind) `target` landed
         Sensor,     // `senser` armed for (chapter, part), the counter set to `step` first
         TweenEnd,   // the end of the step's last timed move, then `seconds`
+        SequenceEnd,  // the step's own sequence runs the next step as its last call
         Jump,       // the counter set to `step`, which runs at once
         NextPart,   // `part` of the same chapter starts at step 0
         NextChapter,  // part `part` of chapter `chapter` starts at step 0
@@ -55,6 +56,7 @@ struct Handover {
         return {.kind = Kind::Sensor, .step = step, .chapter = chapter, .part = part, .senser = senser};
     }
     static Handover TweenEnd(float then_seconds = 0.0f) { return {Kind::TweenEnd, then_seconds}; }
+    static Handover SequenceEnd() { return {Kind::SequenceEnd}; }
     static Handover Jump(int32_t step) { return {.kind = Kind::Jump, .step = step}; }
     static Handover NextPart(EN_CP_IDX part) { return {.kind = Kind::NextPart, .part = part}; }
     static Handover NextChapter(EN_CP_NUM chapter, EN_CP_IDX part) {

@@ -31,6 +31,10 @@ public:
     // Blocks (or unblocks) the person's own talk (PUB_FlagAct).
     void BlockTalk(bool blocked);
     void Marker(bool shown);  // PUB_FukidasiActive
+    // A talking face of the line table's kind (PUB_ChangeFace_Select).
+    void FaceSelect(int kind);
+    // The walk animation's bool "Move", on the person's animator when it has one.
+    void MoveFlag(bool on) const;
     // Marker hidden and the name and bubble blocked, or both blocks cleared.
     void Suppress(bool suppressed);
 
