@@ -30,6 +30,12 @@ constexpr float MOVE_UNDER_BLACK = 1.0f;  // the hero is put in place while the 
 constexpr float PUT_TIME = 0.1f;
 constexpr int32_t FIRST_REQUEST_LINE = 1;  // the answer "no" has said the request's first line already
 
+// The bars slide from fish mode to move mode; asked in move mode they would slide the move bar
+// off the screen, and with it the check button the bed needs.
+void LeaveFishMode(GameUiController& ui) {
+    if (ui.m_PlayerMode == EN_PRM_MODE::FISH) LeaveFishMode(ui);
+}
+
 void BraveSays(StoryManager& sm, Chapter1Cast& c, EN_STR_KEY_STORYMES line) {
     c.brave.Face();
     sm.ShowLine(*c.m_CP1_1_Camera, line);
@@ -94,7 +100,7 @@ void BuildDusk(StoryManager& sm, Chapter1Cast& c) {
                 c.brave.Exit(false, false);
                 c.clock->PUB_Set_GameTime(StoryManager::CHANGE_NIGHT, true, false);
                 c.RefuseOtherHomes(true);
-                ui.BTN_FS_MoveMode();
+                LeaveFishMode(ui);
             },
             Handover::Timer(4.0f))
         .step([&sm, &c] { BraveSays(sm, c, Line::CP01_4_3); }, Handover::Tap())
@@ -151,7 +157,7 @@ void BuildSecondMorning(StoryManager& sm, Chapter1Cast& c) {
         .step([] {}, Handover::Jump(8))
         .step(
             [&sm, &c, &ui] {
-                ui.BTN_FS_MoveMode();
+                LeaveFishMode(ui);
                 sm.Change_Joystick(false);
                 sm.Set_StorySeqBtn(true);
                 c.brave.BlockTalk(true);
