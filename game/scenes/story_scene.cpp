@@ -62,7 +62,7 @@ public:
         ui.m_StorySubManager = &SideEvent(ui, story);
         BindPresses(ui, story);
         GameOver(canvas, story);
-        BuildStoryPersons(engine_, links_.island);
+        BuildStoryPersons(engine_, links_.island, ui, story.m_MessageManager);
         BuildStoryProps(engine_);
         return story;
     }

@@ -9,10 +9,21 @@
 
 namespace gb::game {
 
+namespace {
+
+// On the person or on a part of it (the Brave's sits on his speech anchor).
+gb::Component* FindTownsperson(const gb::Object& o) {
+    for (const std::shared_ptr<gb::Component>& component : o.components())
+        if (component->type_name() == StoryPerson::TOWNSPERSON) return component.get();
+    for (const auto& child : o.children())
+        if (gb::Component* found = FindTownsperson(*child)) return found;
+    return nullptr;
+}
+
+}  // namespace
+
 StoryPerson::StoryPerson(gb::Object* body, MessageManager* bubble) : body_(body), bubble_(bubble) {
-    if (!body_) return;
-    for (const std::shared_ptr<gb::Component>& component : body_->components())
-        if (component->type_name() == TOWNSPERSON) townsperson_ = component.get();
+    if (body_) townsperson_ = FindTownsperson(*body_);
 }
 
 void StoryPerson::Face() { Call("PUB_ChangeFace", GameUiController::LinkPair(1, 1)); }
@@ -39,7 +50,8 @@ void StoryPerson::Marker(bool shown) { Call("PUB_FukidasiActive", shown ? 1 : 0)
 
 void StoryPerson::Suppress(bool suppressed) {
     if (suppressed) Marker(false);
-    Call("PUB_SetBlockFlags", suppressed ? 1 : 0);
+    Call("PUB_Set_NameBlock", suppressed ? 1 : 0);
+    Call("PUB_Set_FukidasiBlock", suppressed ? 1 : 0);
 }
 
 // A townsperson that lacks a method the story calls is a fault of that component, reported by
