@@ -53,7 +53,8 @@ void PrepareFirstMorning(StoryManager& sm, Chapter1Cast& c) {
         spawner->PUB_Set_FlagMakeStop(true);
         spawner->PUB_AlwaysOnlyFish(true, EN_KIND_FISH::N001_FUNANGO, false);
     }
-    c.m_CP1_7_Capten->set_active(false);  // he waits at the pier from the last morning on
+    c.m_CP1_7_Capten->set_active(false);  // he and his ship wait at the pier from the last morning on
+    c.m_CaptenShip->set_active(false);
     c.brave.Marker(false);
     gb::fade(sm.engine().tweens(), *c.m_CP1_3_TutorialMonsterShadow, *c.tutorial_sprite, 0.0f, SHADOW_HIDE_TIME);
     sm.SetStorySeqBtnObject(true);
@@ -156,6 +157,8 @@ void BuildChapter1(StoryManager& sm, StoryCast& cast) {
     BuildDusk(sm, c);
     BuildSecondMorning(sm, c);
     BuildRequest(sm, c);
+    BuildFirstVoyage(sm, c);
+    BuildArrival(sm, c);
 }
 
 }  // namespace gb::game

@@ -1,6 +1,7 @@
 #include "game/story/chapter1_cast.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/core/object.h"
 #include "engine/render/sprite_renderer.h"
@@ -30,7 +31,19 @@ Chapter1Cast::Chapter1Cast(StoryCast& cast, MessageManager* bubble)
       m_Tutorial2InfoWindow(cast.Need(TUTORIAL2_WINDOW)),
       m_CP1_5_Home1_Player_OUT(cast.NeedComponent<StoryStartSenser>("m_CP1_5_Home1_Player_OUT")),
       m_CP1_5_GoalPos(cast.Need("m_CP1_5_GoalPos")),
-      m_CP1_7_GoalPosPepole(cast.Need("m_CP1_7_GoalPosPepole")) {
+      m_CP1_7_GoalPosPepole(cast.Need("m_CP1_7_GoalPosPepole")),
+      m_CaptenShip(cast.Need("m_CaptenShip")),
+      m_CP1_7_BridgePos(cast.Need("m_CP1_7_BridgePos")),
+      m_CP1_7_RidePos(cast.Need("m_CP1_7_RidePos")),
+      m_CP1_7_ShipWaitPos_Firstisland(cast.Need("m_CP1_7_ShipWaitPos_Firstisland")),
+      m_CP1_7_CossackShipWaitPos(cast.Need("m_CP1_7_CossackShipWaitPos")),
+      m_CP1_7_CossackRidePos(cast.Need("m_CP1_7_CossackRidePos")),
+      m_CP1_7_CossackBridgePos(cast.Need("m_CP1_7_CossackBridgePos")),
+      m_CP1_7_CossackCaptenPos(cast.Need("m_CP1_7_CossackCaptenPos")),
+      m_CP1_7_CossackBravePos(cast.Need("m_CP1_7_CossackBravePos")),
+      m_CP1_7_CossackPlayerPos(cast.Need("m_CP1_7_CossackPlayerPos")) {
+    for (size_t i = 0; i < waypoints.size(); ++i)
+        waypoints[i] = cast.Need("m_CP1_7_ShipMovePosOya/" + std::to_string(i));
     const char* doors[] = {"Door_House1", "Door_House2", "Door_House3"};
     for (size_t i = 0; i < m_CP1_4_Homes.size(); ++i) {
         m_CP1_4_Homes[i] = cast.Need(doors[i]);
@@ -51,7 +64,9 @@ bool Chapter1Cast::complete() const {
            m_CP1_7_CaptenCamera_storyStartSenser && m_CP2_1_Time && clock && all(m_CP1_4_Homes) && all(home_warps) &&
            m_CP1_3_GoalPos_Pepole && m_CP1_3_GoalPos_Player && tutorial_sprite && tutorial_shadow &&
            tutorial_senser && m_Tutorial2InfoWindow && m_CP1_5_Home1_Player_OUT && m_CP1_5_GoalPos &&
-           m_CP1_7_GoalPosPepole;
+           m_CP1_7_GoalPosPepole && m_CaptenShip && m_CP1_7_BridgePos && m_CP1_7_RidePos &&
+           m_CP1_7_ShipWaitPos_Firstisland && all(waypoints) && m_CP1_7_CossackShipWaitPos && m_CP1_7_CossackRidePos &&
+           m_CP1_7_CossackBridgePos && m_CP1_7_CossackCaptenPos && m_CP1_7_CossackBravePos && m_CP1_7_CossackPlayerPos;
 }
 
 void Chapter1Cast::SetHomesActive(bool active) const {

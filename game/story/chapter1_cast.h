@@ -6,6 +6,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "game/story/captain_voyage.h"
 #include "game/story/story_person.h"
 
 namespace gb {
@@ -59,6 +60,20 @@ public:
     gb::Object* m_CP1_5_GoalPos;
     gb::Object* m_CP1_7_GoalPosPepole;
 
+    // The first voyage: boarding on the first island, the waypoints "0" to "4", landing on Cossack.
+    gb::Object* m_CaptenShip;
+    gb::Object* m_CP1_7_BridgePos;
+    gb::Object* m_CP1_7_RidePos;
+    gb::Object* m_CP1_7_ShipWaitPos_Firstisland;
+    std::array<gb::Object*, 5> waypoints{};
+    gb::Object* m_CP1_7_CossackShipWaitPos;
+    gb::Object* m_CP1_7_CossackRidePos;
+    gb::Object* m_CP1_7_CossackBridgePos;
+    gb::Object* m_CP1_7_CossackCaptenPos;
+    gb::Object* m_CP1_7_CossackBravePos;
+    gb::Object* m_CP1_7_CossackPlayerPos;
+    CaptainVoyage voyage{};
+
     // Where the Brave stood before the lesson, where he goes back to at dusk.
     gb::Vec3 brave_home{};
 };
@@ -68,5 +83,7 @@ void BuildLesson(StoryManager& sm, Chapter1Cast& c);
 void BuildDusk(StoryManager& sm, Chapter1Cast& c);
 void BuildSecondMorning(StoryManager& sm, Chapter1Cast& c);
 void BuildRequest(StoryManager& sm, Chapter1Cast& c);
+void BuildFirstVoyage(StoryManager& sm, Chapter1Cast& c);
+void BuildArrival(StoryManager& sm, Chapter1Cast& c);
 
 }  // namespace gb::game

@@ -37,6 +37,8 @@ void StoryPerson::Exit(bool nameActive, bool markerActive) {
     Call("PUB_Exit", GameUiController::LinkPair(nameActive ? 1 : 0, markerActive ? 1 : 0));
 }
 
+void StoryPerson::FaceReset() { Call("PUB_ChangeFace", GameUiController::LinkPair(0, 0)); }
+
 void StoryPerson::FaceSelect(int kind) { Call("PUB_ChangeFace_Select", kind); }
 
 void StoryPerson::MoveFlag(bool on) const {

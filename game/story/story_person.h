@@ -31,6 +31,8 @@ public:
     // Blocks (or unblocks) the person's own talk (PUB_FlagAct).
     void BlockTalk(bool blocked);
     void Marker(bool shown);  // PUB_FukidasiActive
+    // Back to the normal face (PUB_ChangeFace(false, 0)).
+    void FaceReset();
     // A talking face of the line table's kind (PUB_ChangeFace_Select).
     void FaceSelect(int kind);
     // The walk animation's bool "Move", on the person's animator when it has one.
