@@ -154,6 +154,10 @@ bool FishShadowController::UkiMove_OnReach() {
     const gb::Vec3 uki = m_Uki->position();
     const gb::Vec3 to{uki.x, uki.y, object().position().z};
     if (m_FlagTutorial) {
+        // The float's zone reports every frame it overlaps: the scripted swim starts once a cast,
+        // or each report would put its start off again and the fish would never arrive.
+        if (m_FlagApproach) return false;
+        m_FlagApproach = true;
         engine().tweens().move(object(), to, APPROACH_TIME).delay(TUTORIAL_DELAY).ease(gb::Ease::InQuad);
         Invoke("PUB_SetFALSE_FlagTutorial_NOW", TUTORIAL_MOVE_END);
         return false;

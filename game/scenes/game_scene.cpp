@@ -118,6 +118,7 @@ public:
         for (gb::Object* map : MapRoots(engine_))
             PlaceTownspeople(engine_, *map, ui, story.m_MessageManager);
         WireHoleSideEvent(engine_);
+        BuildStoryChapters(engine_, story);
     }
 
 private:

@@ -9,10 +9,16 @@
 #include "engine/render/sorting_group.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/story/story_manager.h"
+#include "game/world/pepole_controller.h"
 #include "game/story/story_start_senser.h"
 
 namespace gb::game {
 namespace {
+
+struct StoryPersonLinks {
+    GameUiController& ui;
+    MessageManager* bubble;
+};
 
 constexpr const char* PERSON_LAYER = "Character";  // the hero's, so the two sort by their feet
 constexpr float ART_SCALE = 0.5f;                  // under the facing scale of 2: 16 art pixels a unit
@@ -33,11 +39,36 @@ void Sprite(gb::Engine& engine, gb::Object& art, const char* name, std::string s
 struct PersonLook {
     std::string_view name, anchor, senser, body, head;
     bool senser_on_anchor;  // the captain's anchor carries his sensor, the Brave's stands beside
+    bool townsperson;       // talked to with the check button
 };
+
+constexpr float REACH_RADIUS = 1.2f;  // under the facing scale of 2, as the townspeople's
+constexpr gb::Vec3 MARKER_AT{0.0f, 1.7f, 0.0f};
+constexpr const char* OWN_LINE = "CP01_4_4";  // what he says when nobody has given him a line
+
+// The townsperson part sits on the speech anchor, which carries the facing scale it turns.
+void Townsperson(gb::Engine& engine, gb::Object& person, gb::Object& anchor, gb::Object& art,
+                 StoryStartSenser& senser, const StoryPersonLinks& links) {
+    anchor.add_component<gb::Rigidbody2D>(gb::BodyType::Kinematic);
+    anchor.add_component<gb::CircleCollider2D>(REACH_RADIUS).set_trigger(true);
+    auto& talk = anchor.add_component<PepoleController>();
+    talk.m_Type = EN_CHECK::YUSYA;
+    talk.m_PName = std::string(BRAVE_NAME_KEY);
+    talk.m_pep = {{OWN_LINE, EN_FACE_MODE::NORMAL}};
+    talk.m_NOCHANGE_Face = true;  // his own head art, not a face set's
+    talk.m_Sort = person.get_component<gb::SortingGroup>();
+    talk.m_StorySen = &senser;
+    talk.m_GameUiController = &links.ui;
+    talk.m_MesMng = links.bubble;
+    gb::Object& marker = engine.create_object("Fukidasi", &art);
+    marker.set_local_position(MARKER_AT);
+    marker.add_component<gb::SpriteRenderer>("people/marker/bubble").set_sorting_layer(PERSON_LAYER);
+    talk.m_Fukidasi = &marker;
+}
 
 // Root at the feet; the speech anchor over the head carries the facing scale and the art;
 // the sensor around the feet.
-void BuildPerson(gb::Engine& engine, const PersonLook& look, const gb::Object& start) {
+void BuildPerson(gb::Engine& engine, const PersonLook& look, const gb::Object& start, const StoryPersonLinks& links) {
     gb::Object& person = engine.create_object(std::string(look.name));
     person.set_position(start.position());
     person.add_component<gb::SortingGroup>().set_sorting_layer(PERSON_LAYER);
@@ -53,17 +84,19 @@ void BuildPerson(gb::Engine& engine, const PersonLook& look, const gb::Object& s
     gb::Object& sensor = engine.create_object(std::string(look.senser), look.senser_on_anchor ? &anchor : &person);
     sensor.set_layer(SENSOR_LAYER);
     sensor.add_component<gb::BoxCollider2D>(TALK_REACH).set_trigger(true);
-    sensor.add_component<StoryStartSenser>().m_kindStoryProgress =
-        StoryStartSenser::EN_KIND_STORYPROGRESS::STORYSENSOR_TRIGGER;
+    auto& senser = sensor.add_component<StoryStartSenser>();
+    senser.m_kindStoryProgress = StoryStartSenser::EN_KIND_STORYPROGRESS::STORYSENSOR_TRIGGER;
+    if (look.townsperson) Townsperson(engine, person, anchor, art, senser, links);
 }
 
 }  // namespace
 
-void BuildStoryPersons(gb::Engine& engine, gb::Object* island) {
+void BuildStoryPersons(gb::Engine& engine, gb::Object* island, GameUiController& ui, MessageManager* bubble) {
     if (!island) return;
+    const StoryPersonLinks links{ui, bubble};
     const PersonLook people[] = {
-        {BRAVE, BRAVE_ANCHOR, BRAVE_SENSER, "people/brave/body", "people/brave/head", false},
-        {CAPTAIN, CAPTAIN_ANCHOR, CAPTAIN_SENSER, "people/captain/body", "people/captain/head", true},
+        {BRAVE, BRAVE_ANCHOR, BRAVE_SENSER, "people/brave/body", "people/brave/head", false, true},
+        {CAPTAIN, CAPTAIN_ANCHOR, CAPTAIN_SENSER, "people/captain/body", "people/captain/head", true, false},
     };
     const std::string_view starts[] = {BRAVE_START, CAPTAIN_START};
     for (size_t i = 0; i < std::size(people); ++i) {
@@ -73,7 +106,7 @@ void BuildStoryPersons(gb::Engine& engine, gb::Object* island) {
                            " is left out");
             continue;
         }
-        BuildPerson(engine, people[i], *start);
+        BuildPerson(engine, people[i], *start, links);
     }
 }
 

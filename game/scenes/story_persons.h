@@ -15,13 +15,18 @@ inline constexpr std::string_view BRAVE = "m_CP1_1_pepoleController";
 inline constexpr std::string_view BRAVE_ANCHOR = "m_CP1_1_Camera";
 inline constexpr std::string_view BRAVE_SENSER = "m_CP1_1_storyStartSenser";
 inline constexpr std::string_view BRAVE_START = "BraveStart";  // on the island's map
+inline constexpr std::string_view BRAVE_NAME_KEY = "YUSYA_NAME";  // his name plate (string table)
 inline constexpr std::string_view CAPTAIN = "m_CP1_7_Capten";
 inline constexpr std::string_view CAPTAIN_ANCHOR = "m_CP1_7_CaptenCamera";
 inline constexpr std::string_view CAPTAIN_SENSER = "m_CP1_7_CaptenCamera_storyStartSenser";
 inline constexpr std::string_view CAPTAIN_START = "m_CP1_CaptenPos";  // his post on the pier
 
+class GameUiController;
+class MessageManager;
+
 // Builds the Brave at the map's "BraveStart" and the captain at his post; nothing when the
-// island has no map.
-void BuildStoryPersons(gb::Engine& engine, gb::Object* island);
+// island has no map. The Brave is a townsperson of kind YUSYA, so the check button talks to
+// him and his talk reaches his story sensor.
+void BuildStoryPersons(gb::Engine& engine, gb::Object* island, GameUiController& ui, MessageManager* bubble);
 
 }  // namespace gb::game

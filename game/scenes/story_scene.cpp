@@ -21,6 +21,7 @@
 #include "game/scenes/island_map.h"
 #include "game/scenes/scene_layout.h"
 #include "game/scenes/story_persons.h"
+#include "game/scenes/story_props.h"
 #include "game/story/message_manager.h"
 #include "game/story/short_message.h"
 #include "game/story/story_chapters.h"
@@ -65,9 +66,9 @@ public:
         ui.m_StorySubManager = &SideEvent(ui, story);
         BindPresses(ui, story);
         GameOver(canvas, story);
-        BuildStoryPersons(engine_, links_.island);
+        BuildStoryPersons(engine_, links_.island, ui, story.m_MessageManager);
+        BuildStoryProps(engine_);
         BuildCaptainShip(engine_, links_.island);
-        BuildChapters(engine_, story, ChapterScripts());
         return story;
     }
 
@@ -209,6 +210,10 @@ private:
 
 StoryManager& BuildStory(gb::Engine& engine, const StorySceneLinks& links) {
     return StorySceneBuilder(engine, links).Build();
+}
+
+void BuildStoryChapters(gb::Engine& engine, StoryManager& story) {
+    BuildChapters(engine, story, ChapterScripts());
 }
 
 }  // namespace gb::game

@@ -26,5 +26,8 @@ struct StorySceneLinks {
 };
 
 StoryManager& BuildStory(gb::Engine& engine, const StorySceneLinks& links);
+// The chapters find their cast by name, so they are built once the rest of the scene stands
+// (the doors' warps, the townspeople).
+void BuildStoryChapters(gb::Engine& engine, StoryManager& story);
 
 }  // namespace gb::game

@@ -1,10 +1,10 @@
-// Chapter 1, the opening: the Brave calls the hero over and introduces himself, and the
-// fishing lesson starts. Steps follow the chapter's table one by one.
+// Chapter 1, the opening: the Brave calls the hero over and introduces himself. The later
+// parts live in their own files; steps follow the chapter's table one by one.
 #include "game/story/chapter1.h"
 
-#include <algorithm>
-#include <vector>
+#include "game/story/chapter1_cast.h"
 
+#include "engine/render/sprite_renderer.h"
 #include "engine/tween/fade.h"
 #include "engine/tween/tween_system.h"
 #include "engine/ui/canvas_group.h"
@@ -33,43 +33,7 @@ constexpr float HAND_BACK_TIME = 0.1f;
 constexpr float HAND_PAUSE = 0.4f;   // from the jump back at 1 s to the second slide at 1.5 s
 constexpr float HAND_FADE_TIME = 1.0f;
 constexpr int32_t STEP_WAIT_FOR_BRAVE = 5;
-
-// Everything of chapter 1 the scene must hold, found once when the chapter is built; it
-// lives on the story engine's object, as long as the steps that refer to it.
-class Chapter1Cast : public gb::Component {
-public:
-    Chapter1Cast(StoryCast& cast, MessageManager* bubble)
-        : gb::Component("Chapter1Cast"),
-          brave(cast.Need("m_CP1_1_pepoleController"), bubble),
-          m_CP1_1_Camera(cast.Need("m_CP1_1_Camera")),
-          m_CP1_1_storyStartSenser(cast.NeedComponent<StoryStartSenser>("m_CP1_1_storyStartSenser")),
-          m_CP1_7_Capten(cast.Need("m_CP1_7_Capten")),
-          m_CP2_1_Time(cast.Need("TimeTab")),
-          clock(cast.NeedComponent<DispChangeManager>("Systems")) {
-        for (const char* door : {"Door_House1", "Door_House2", "Door_House3"})
-            m_CP1_4_Homes.push_back(cast.Need(door));
-    }
-
-    bool complete() const {
-        return brave.body() && m_CP1_1_Camera && m_CP1_1_storyStartSenser && m_CP1_7_Capten && m_CP2_1_Time &&
-               clock &&
-               std::none_of(m_CP1_4_Homes.begin(), m_CP1_4_Homes.end(),
-                            [](const gb::Object* door) { return door == nullptr; });
-    }
-    // The house doors' warps belong to the interiors; a door object inactive lets nobody in.
-    void SetHomesActive(bool active) const {
-        for (gb::Object* door : m_CP1_4_Homes)
-            door->set_active(active);
-    }
-
-    StoryPerson brave;
-    gb::Object* m_CP1_1_Camera;
-    StoryStartSenser* m_CP1_1_storyStartSenser;
-    gb::Object* m_CP1_7_Capten;
-    gb::Object* m_CP2_1_Time;
-    DispChangeManager* clock;
-    std::vector<gb::Object*> m_CP1_4_Homes;
-};
+constexpr float SHADOW_HIDE_TIME = 0.1f;  // the tutorial fish keeps out of sight until the lesson
 
 // The new story's field: the clock stands at seven, the tutorial fish kinds start uncaught,
 // and only the first kind swims until the lesson is over.
@@ -89,8 +53,10 @@ void PrepareFirstMorning(StoryManager& sm, Chapter1Cast& c) {
         spawner->PUB_Set_FlagMakeStop(true);
         spawner->PUB_AlwaysOnlyFish(true, EN_KIND_FISH::N001_FUNANGO, false);
     }
-    c.m_CP1_7_Capten->set_active(false);  // he waits at the pier from the last morning on
+    c.m_CP1_7_Capten->set_active(false);  // he and his ship wait at the pier from the last morning on
+    c.m_CaptenShip->set_active(false);
     c.brave.Marker(false);
+    gb::fade(sm.engine().tweens(), *c.m_CP1_3_TutorialMonsterShadow, *c.tutorial_sprite, 0.0f, SHADOW_HIDE_TIME);
     sm.SetStorySeqBtnObject(true);
     sm.PUB_ChangeTabBlock_MoveMode(false);
 }
@@ -187,6 +153,12 @@ void BuildChapter1(StoryManager& sm, StoryCast& cast) {
     if (!c.complete() || !sm.m_GameUiController || !sm.m_Player || !sm.m_HandGesture) return;
     BuildFirstMorning(sm, c);
     BuildIntroduction(sm, c);
+    BuildLesson(sm, c);
+    BuildDusk(sm, c);
+    BuildSecondMorning(sm, c);
+    BuildRequest(sm, c);
+    BuildFirstVoyage(sm, c);
+    BuildArrival(sm, c);
 }
 
 }  // namespace gb::game

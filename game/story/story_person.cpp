@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/anim/animator.h"
 #include "engine/core/object.h"
 #include "game/field/game_ui_controller.h"
 #include "game/story/message_manager.h"
@@ -10,10 +11,22 @@
 
 namespace gb::game {
 
+namespace {
+
+// On the person or on a part of it (the Brave's sits on his speech anchor).
+gb::Component* FindTownsperson(const gb::Object& o) {
+    for (const std::shared_ptr<gb::Component>& component : o.components())
+        if (component->type_name() == StoryPerson::TOWNSPERSON) return component.get();
+    for (const auto& child : o.children())
+        if (gb::Component* found = FindTownsperson(*child)) return found;
+    return nullptr;
+}
+
+}  // namespace
+
 StoryPerson::StoryPerson(gb::Object* body, MessageManager* bubble) : body_(body), bubble_(bubble) {
     if (!body_) return;
-    for (const std::shared_ptr<gb::Component>& component : body_->components())
-        if (component->type_name() == TOWNSPERSON) townsperson_ = component.get();
+    townsperson_ = FindTownsperson(*body_);
     pepole_ = body_->get_component<PepoleController>();
 }
 
@@ -28,16 +41,25 @@ void StoryPerson::Exit(bool nameActive, bool markerActive) {
     Call("PUB_Exit", GameUiController::LinkPair(nameActive ? 1 : 0, markerActive ? 1 : 0));
 }
 
+void StoryPerson::FaceReset() { Call("PUB_ChangeFace", GameUiController::LinkPair(0, 0)); }
+
+void StoryPerson::FaceSelect(int kind) { Call("PUB_ChangeFace_Select", kind); }
+
+void StoryPerson::MoveFlag(bool on) const {
+    if (gb::Animator* animator = body_ ? body_->get_component_in_children<gb::Animator>() : nullptr)
+        animator->set_bool("Move", on);
+}
+
 void StoryPerson::BlockTalk(bool blocked) { Call("PUB_FlagAct", blocked ? 1 : 0); }
 
 void StoryPerson::Marker(bool shown) { Call("PUB_FukidasiActive", shown ? 1 : 0); }
 
 void StoryPerson::Suppress(bool suppressed) {
     if (suppressed) Marker(false);
-    Call("PUB_SetBlockFlags", suppressed ? 1 : 0);
+    Call("PUB_Set_NameBlock", suppressed ? 1 : 0);
+    Call("PUB_Set_FukidasiBlock", suppressed ? 1 : 0);
 }
 
-void StoryPerson::ResetFace() { Call("PUB_ChangeFace", GameUiController::LinkPair(0, 0)); }
 
 void StoryPerson::SetStoryText(EN_STR_KEY_STORYMES key, const StoryPerson& speaker) {
     if (pepole_) pepole_->PUB_Set_StoryText(std::string(KeyName(key)), speaker.pepole_);

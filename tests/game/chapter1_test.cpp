@@ -110,5 +110,17 @@ TEST_F(Chapter1, TheBravesIntroductionMovesOnByTapsOnceEachLineIsTyped) {
     EXPECT_EQ(sm->m_CntSequence, 0);
 }
 
+// The Brave is a townsperson of kind YUSYA: once he waits, the check button talks to him, and
+// his talk is what starts his introduction.
+TEST_F(Chapter1, TheCheckButtonTalksToTheBraveOnceHeWaits) {
+    f.engine.run_seconds(12.0);
+    WalkUpToTheBrave();
+    ASSERT_EQ(senser->m_idxcp, EN_CP_IDX::CP1_2);
+    EXPECT_EQ(f.ui->m_CheckMode, EN_CHECK::YUSYA);
+    f.Press("GameUiController.BTN_Check");
+    EXPECT_EQ(sm->m_Localidxcp, EN_CP_IDX::CP1_2);
+    EXPECT_EQ(Typed(), Line("CP01_2_2"));
+}
+
 }  // namespace
 }  // namespace gb::game
