@@ -5,16 +5,17 @@
 
 #include "app/automation/autoplay_fish.h"
 #include "app/automation/autoplay_goto.h"
+#include "app/automation/autoplay_story.h"
 #include "app/usage_error.h"
 
 namespace gb::app {
 
 std::span<const AutoplayMode> autoplay_modes() {
-    // One row per mode, in the order --help lists them. The player of the story joins when
-    // the story exists.
+    // One row per mode, in the order --help lists them.
     static const std::array kModes = {
         AutoplayMode{"fish", kFishModeUsage, check_fish_options, run_fish_autoplay},
         AutoplayMode{"goto", kGotoModeUsage, check_goto_options, run_goto_autoplay},
+        AutoplayMode{"story", kStoryModeUsage, check_story_options, run_story_autoplay},
     };
     return kModes;
 }

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "app/automation/autoplay_fish_aim.h"
+#include "app/automation/autoplay_title.h"
 #include "app/automation/autoplay_fish_walk.h"
 #include "app/automation/autoplay_walk.h"
 #include "app/automation/input_actions.h"
@@ -21,8 +22,6 @@
 #include "game/field/game_ui_controller.h"
 #include "game/field/main_player_controller.h"
 #include "game/foundation/enum_names.h"
-#include "game/scenes/game_scene.h"
-#include "game/scenes/title_scene.h"
 #include "game/ui_anim/ani_move_hol.h"
 
 namespace gb::app {
@@ -30,9 +29,6 @@ namespace {
 
 constexpr std::string_view kModeButton = "GameUiController.BTN_MV_FishMode";
 constexpr std::string_view kFishingButton = "GameUiController.BTN_FS_Fishing";
-constexpr std::string_view kCompleteLook = "CharMakeWindow.BTN_Complete";
-constexpr std::string_view kStartGame = "AdmobManager.BTN_ShowInterstitial";
-constexpr double kTitleWait = 30.0;  // the title's own waits (logo, log-in, maker) take a few seconds
 
 // Patience, in game seconds.
 constexpr double kSceneWait = 5.0;       // for the field to come up
@@ -87,29 +83,23 @@ bool FishAngler::play() {
     }
 }
 
-// From the title to the field, as a player on a new save goes: the character maker opens
-// first (the look it offers will do), then the start button takes the hero to the island.
+bool FishAngler::land_hooked() {
+    try {
+        const auto scene = find_fishing_scene(session_.engine());
+        if (!scene || !hooked()) return false;
+        scene_ = *scene;
+        const int before = landed_count();
+        play_gauge();
+        wait_until_float_home();
+        return landed_count() > before;
+    } catch (const GiveUp& reason) {
+        out_ << "gave up: " << reason.what() << '\n';
+        return false;
+    }
+}
+
 void FishAngler::leave_title() {
-    Engine& engine = session_.engine();
-    if (engine.scene_name() != game::TITLE_SCENE) return;
-    // Each button is pressed once, when the title first offers it (they stay up while they slide away).
-    bool looked = false;
-    bool started = false;
-    const bool on_field = run_until(
-        [&] {
-            if (!looked && !press(session_, kCompleteLook, 0.0)) {
-                looked = true;
-                out_ << "title: took the offered look\n";
-            } else if (!started && !press(session_, kStartGame, 0.0)) {
-                started = true;
-                out_ << "title: started the game\n";
-            }
-            return engine.scene_name() == game::GAME_SCENE;
-        },
-        kTitleWait);
-    if (!on_field)
-        throw GiveUp("the title did not lead to the field within " +
-                     std::to_string(static_cast<int>(kTitleWait)) + " s");
+    if (const auto problem = app::leave_title(session_, out_)) throw GiveUp(*problem);
 }
 
 void FishAngler::frame() {

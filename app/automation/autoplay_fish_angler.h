@@ -35,6 +35,9 @@ public:
 
     // True when the goal was reached; otherwise the reason is printed.
     bool play();
+    // Plays the reel gauge of the fish on the line now, for a player that cast by itself (the
+    // story's lesson); true when it was landed.
+    bool land_hooked();
 
     const FishTally& tally() const { return tally_; }
     int64_t frames_played() const;

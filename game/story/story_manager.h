@@ -134,6 +134,8 @@ public:
     int32_t PUB_Get_KEY_FIN_EVCPNUM() const { return m_KEY_FIN_EVCPNUM; }
     bool PUB_Check_FlagCaptenShip() const { return m_FlagCaptenShip; }
     bool PUB_CheckGameover() const { return m_Gameover; }
+    // Whether the chapter and part the story stands in have a script in this build.
+    bool PUB_HasScript() const { return CurrentPart() != nullptr; }
 
     // The lost frog battle and the restart.
     void PUB_GameOverNotification(EN_KIND_BATTLEOBJ kind);

@@ -1,0 +1,373 @@
+#include "app/automation/autoplay_story_player.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "app/automation/autoplay_fish_angler.h"
+#include "app/automation/autoplay_title.h"
+#include "app/automation/autoplay_walk.h"
+#include "app/automation/field_lookup.h"
+#include "app/game_session.h"
+#include "engine/engine.h"
+#include "engine/physics/collider2d.h"
+#include "engine/ui/button.h"
+#include "engine/ui/joystick.h"
+#include "engine/ui/ui_system.h"
+#include "engine/ui/window_control.h"
+#include "game/field/fish_gage_controller.h"
+#include "game/field/game_ui_controller.h"
+#include "game/field/main_player_controller.h"
+#include "game/foundation/enum_names.h"
+#include "game/menus/rest_window.h"
+#include "game/story/story_manager.h"
+#include "game/story/story_start_senser.h"
+#include "game/world/bed_senser.h"
+
+namespace gb::app {
+namespace {
+
+using Senser = game::StoryStartSenser;
+using Kind = game::EN_ACTSTORY_KIND;
+
+constexpr std::string_view kTapLine = "StoryManager.BTN_StorySeq";
+constexpr std::string_view kYes = "GameUiController.BTN_SelectBtn(true)";
+constexpr std::string_view kFishMode = "GameUiController.BTN_MV_FishMode";
+constexpr std::string_view kCast = "GameUiController.BTN_FS_Fishing";
+constexpr std::string_view kMoveMode = "GameUiController.BTN_FS_MoveMode";
+constexpr std::string_view kCheck = "GameUiController.BTN_Check";
+constexpr std::string_view kMorning = "RestWindow.BTN_Morning";
+constexpr std::string_view kHomeDoor = "Door_House1";
+constexpr std::string_view kHomeExit = "House1_Exit";
+
+// Patience, in game seconds.
+constexpr double kBudget = 3600.0;     // the whole of what is built takes a fraction of it
+constexpr double kStall = 120.0;       // a step that waits this long for nothing has stalled
+constexpr double kSceneWait = 30.0;    // for the game scene and its story to come up
+constexpr double kButtonWait = 5.0;    // for a button to become pressable
+constexpr double kOfferWait = 2.0;     // for the check button or a window to answer
+constexpr double kWarpWait = 4.0;      // a door's cover
+constexpr double kCatchBudget = 600.0;  // one fish for a catch goal
+constexpr float kNear = 1.0f;          // a walk ends this near a trigger the feet cannot stand in
+constexpr float kNearCost = 10.0f;     // a spot inside is worth this many metres of walking per metre
+constexpr float kLeanReach = 3.0f;     // then a push of the stick takes the hero in
+constexpr double kLeanTime = 1.0;
+constexpr float kAimGain = 0.7f;       // share of the way to the fish the marker covers per frame
+
+}  // namespace
+
+StoryPlayer::StoryPlayer(GameSession& session, std::optional<game::EN_CP_NUM> last, std::ostream& out)
+    : session_(session), last_(last), out_(out), aim_thumb_(session),
+      first_frame_(session.engine().clock().frame()) {}
+
+bool StoryPlayer::play() {
+    try {
+        if (const auto problem = leave_title(session_, out_)) throw GiveUp(*problem);
+        find_scene();
+        since_ = session_.engine().clock().frame();
+        seen_ = place();
+        while (!reached_end()) {
+            act();
+            watch_for_stalls();
+        }
+        return true;
+    } catch (const GiveUp& reason) {
+        out_ << "gave up: " << reason.what() << '\n';
+        return false;
+    }
+}
+
+void StoryPlayer::print_summary() const {
+    const double seconds = static_cast<double>(session_.engine().clock().frame() - first_frame_) /
+                           static_cast<double>(frames_in(1.0));
+    std::string chapters;
+    for (game::EN_CP_NUM chapter : finished_) {
+        if (!chapters.empty()) chapters.push_back(' ');
+        chapters.append(game::NameOf(chapter));
+    }
+    char time[32];
+    std::snprintf(time, sizeof time, "%.1f", seconds);
+    out_ << "story: " << (end_.empty() ? "stopped at " + place_name() : end_) << "; chapters finished: "
+         << (chapters.empty() ? "none" : chapters) << "; fish landed " << (ui_ ? landed() : 0) << "; " << time
+         << " s of game time\n";
+}
+
+void StoryPlayer::frame() {
+    if (session_.quit_requested()) throw GiveUp("the game was closed");
+    if (session_.engine().clock().frame() - first_frame_ >= frames_in(kBudget))
+        throw GiveUp("the budget of " + std::to_string(static_cast<int>(kBudget)) + " s of game time ran out");
+    session_.step();
+}
+
+template <class Done>
+bool StoryPlayer::run_until(Done done, double seconds) {
+    for (int64_t left = frames_in(seconds); !done(); --left) {
+        if (left <= 0) return false;
+        frame();
+    }
+    return true;
+}
+
+void StoryPlayer::press_now(std::string_view handler, double timeout) {
+    if (const Failure failure = press(session_, handler, timeout))
+        throw GiveUp("cannot press " + std::string(handler) + " at " + place_name() + ": " + *failure);
+}
+
+// press() runs a frame of its own for the tap; a button that is not there now is no failure.
+bool StoryPlayer::try_press(std::string_view handler) {
+    return !press(session_, handler, 0.0);
+}
+
+void StoryPlayer::find_scene() {
+    const bool up = run_until(
+        [&] {
+            ui_ = field_controller(session_);
+            Object* found = session_.engine().find("StoryManager");
+            story_ = found ? found->get_component<game::StoryManager>() : nullptr;
+            return ui_ && ui_->m_Player && story_;
+        },
+        kSceneWait);
+    if (!up) throw GiveUp("no game scene with a story came up");
+}
+
+bool StoryPlayer::reached_end() {
+    note_chapters();
+    if (last_ && std::find(finished_.begin(), finished_.end(), *last_) != finished_.end()) {
+        end_ = "chapter " + std::string(game::NameOf(*last_)) + " finished as asked";
+        return true;
+    }
+    if (story_->m_Localnumcp != game::EN_CP_NUM::NONE && !story_->PUB_HasScript()) {
+        end_ = "reached " + place_name() + ", the end of what is built";
+        return true;
+    }
+    return false;
+}
+
+// A chapter is finished when the story has moved on to a later one (the idle story, chapter
+// NONE, moves nowhere).
+void StoryPlayer::note_chapters() {
+    const game::EN_CP_NUM now = story_->m_Localnumcp;
+    if (now == game::EN_CP_NUM::NONE || now == chapter_) return;
+    if (chapter_ != game::EN_CP_NUM::NONE && now > chapter_) {
+        finished_.push_back(chapter_);
+        out_ << "chapter " << game::NameOf(chapter_) << " finished\n";
+    }
+    chapter_ = now;
+}
+
+void StoryPlayer::watch_for_stalls() {
+    const int64_t now = session_.engine().clock().frame();
+    if (place() != seen_) {
+        seen_ = place();
+        since_ = now;
+        return;
+    }
+    if (now - since_ >= frames_in(kStall))
+        throw GiveUp(place_name() + " waited " + std::to_string(static_cast<int>(kStall)) + " s for nothing");
+}
+
+// One look at the screen and what it asks for; with nothing to do, the game runs a frame.
+void StoryPlayer::act() {
+    if (close_window() || answer() || tap_line() || press_awaited() || follow_sensor() || go_to_bed() ||
+        fish_for_goal())
+        return;
+    aim_thumb_.lift();
+    frame();
+}
+
+// Notices and tutorials close; the rest window belongs to going to bed.
+bool StoryPlayer::close_window() {
+    for (const WindowControl* window : session_.engine().ui().windows()) {
+        if (!window->is_open() || window->window_name() == "RestWindow") continue;
+        const std::string name = window->window_name();
+        if (try_press(name + ".Close") || try_press(name + ".BTN_Next")) return true;
+    }
+    return false;
+}
+
+bool StoryPlayer::answer() {
+    return ui_->m_SelectMessage && ui_->m_SelectMessage->active_in_hierarchy() && try_press(kYes);
+}
+
+// The story-advance button takes a tap once the line on it is typed.
+bool StoryPlayer::tap_line() {
+    const bool shown = story_->m_StorySeqBtn && story_->m_StorySeqBtn->object().active_in_hierarchy();
+    return shown && !story_->m_BlockStorySeqBtnFlag && try_press(kTapLine);
+}
+
+bool StoryPlayer::press_awaited() {
+    if (!story_->m_Flag_ActStory_Other) return false;
+    switch (story_->m_ActStory_Kind) {
+    case Kind::RADYBTN: return try_press(kFishMode);
+    case Kind::FISHINGBTN: return !ui_->m_Player->m_Waite && !hooked() && try_press(kCast);
+    case Kind::NEWFISHWINDOWCLOSEBTN:
+        if (hooked()) {
+            const game::FishGageController* gauge = ui_->m_FishGage;
+            if (!gauge || gauge->m_Flag_GageUpdStop) return false;  // the Brave is still explaining
+            FishAngler(session_, FishGoal{}, frames_in(kCatchBudget), out_).land_hooked();
+            return true;
+        }
+        // Cast by the lesson: its fish is on the way; otherwise the window comes with a new fish.
+        if (ui_->m_Player->m_Waite || ui_->m_Player->m_FishOn || story_->m_Localidxcp == game::EN_CP_IDX::CP1_3)
+            return false;
+        fish_once();
+        return true;
+    default: return false;
+    }
+}
+
+bool StoryPlayer::follow_sensor() {
+    std::vector<Senser*> sensers;
+    for (const auto& root : session_.engine().roots())
+        root->get_components_in_children(sensers);
+    for (const Senser* senser : sensers) {
+        if (!senser->m_FlagActSenser || !senser->is_active_and_enabled()) continue;
+        if (senser->m_kindStoryProgress == Senser::EN_KIND_STORYPROGRESS::STORYSENSOR_TRIGGERFISHMAKER) {
+            if (ui_->PUB_GetPlayerMode() != game::EN_PRM_MODE::FISH) continue;
+            aim_at(senser->object());
+            return true;
+        }
+        if (talk_or_walk(*senser)) return true;
+    }
+    return false;
+}
+
+// A blocked sensor fires only through its person's talk: the check button, once in reach.
+bool StoryPlayer::talk_or_walk(const Senser& senser) {
+    if (!senser.m_SenserBlock) return walk_into(senser.object());
+    if (ui_->m_CheckMode == game::EN_CHECK::YUSYA && try_press(kCheck)) return true;
+    return walk_into(senser.object());
+}
+
+// The day is over: home through the door if need be, to the bed, its answer, the morning.
+bool StoryPlayer::go_to_bed() {
+    const auto* rest = find_in_scene<game::RestWindow>(session_.engine());
+    if (!rest || !rest->m_StoryFlag) return false;
+    const auto* bed = find_in_scene<game::BedSenser>(session_.engine());
+    if (!bed) throw GiveUp("the story sends the hero to bed, but there is no bed");
+    if (ui_->m_CheckMode != game::EN_CHECK::MYBED && !walk_into(bed->object())) {
+        Object* door = session_.engine().find(kHomeDoor);
+        if (!door) throw GiveUp("no way leads home to bed from " + place_name());
+        walk_into(*door);
+        run_until([] { return false; }, kWarpWait);
+        return true;
+    }
+    if (!run_until([&] { return ui_->m_CheckMode == game::EN_CHECK::MYBED; }, kOfferWait)) return true;
+    press_now(kCheck, kButtonWait);
+    press_now(kYes, kButtonWait);
+    press_now(kMorning, kButtonWait);
+    out_ << "slept until the morning\n";
+    return true;
+}
+
+bool StoryPlayer::fish_for_goal() {
+    if (ui_->m_MAXCntGetFish_StoryProcess <= 0) return false;
+    fish_once();
+    return true;
+}
+
+void StoryPlayer::fish_once() {
+    FishGoal goal;
+    goal.catches = 1;
+    if (!FishAngler(session_, goal, frames_in(kCatchBudget), out_).play())
+        throw GiveUp("the angler could not land a fish at " + place_name());
+}
+
+void StoryPlayer::aim_at(const Object& target) {
+    const Object& marker = *ui_->m_Player->m_FishMaker;
+    if (!aim_thumb_.down()) {
+        if (const Failure failure = aim_thumb_.grab()) {
+            frame();
+            return;
+        }
+    }
+    const Vec2 to = target.position().xy() - marker.position().xy();
+    aim_thumb_.steer(clipped(to * (kAimGain / ui_->m_Player->m_RodSpeed)));
+    frame();
+}
+
+// Walks up to the trigger (into it where the ground lets the feet in, else beside it) and then
+// pushes the stick into it, as a player walks into a door or onto a bed.
+bool StoryPlayer::walk_into(const Object& trigger_owner) {
+    std::vector<WorldShape> shapes;
+    for (const Collider2D* c : placed_colliders(session_.engine()))
+        if (c->is_trigger() && &c->object() == &trigger_owner) shapes.push_back(c->world_shape());
+    if (shapes.empty()) throw GiveUp(trigger_owner.name() + " has no place to walk into");
+    if (feet_inside(shapes)) return false;
+    if (!walk_near(shape_bounds(shapes.front()))) {
+        // From inside the house the way out is its mat.
+        Object* exit = session_.engine().find(kHomeExit);
+        return exit && &trigger_owner != exit && walk_into(*exit);
+    }
+    if (!feet_inside(shapes)) lean_into(shape_bounds(shapes.front()));
+    return true;
+}
+
+bool StoryPlayer::walk_near(const b2AABB& box) {
+    leave_fishing();
+    const Object& hero = ui_->m_Player->object();
+    const GroundMap ground(session_.engine(), hero);
+    const auto spot = ground.cheapest([&](Vec2 feet, Vec2, float walked) -> std::optional<float> {
+        const float dx = std::max({box.lowerBound.x - feet.x, 0.0f, feet.x - box.upperBound.x});
+        const float dy = std::max({box.lowerBound.y - feet.y, 0.0f, feet.y - box.upperBound.y});
+        if (std::max(dx, dy) > kNear) return std::nullopt;
+        return walked + kNearCost * std::max(dx, dy);
+    });
+    if (!spot) return false;
+    aim_thumb_.lift();
+    StickThumb thumb(session_);
+    const auto grab = [&] {
+        for (int64_t left = frames_in(kButtonWait); thumb.grab() && left > 0; --left)
+            frame();
+    };
+    // A door on the way warps the hero off the path: the walk ends there, and the next look plans anew.
+    walk_path(thumb, hero, spot->path, [&] { frame(); }, grab);
+    thumb.lift();
+    frame();
+    return true;
+}
+
+void StoryPlayer::lean_into(const b2AABB& box) {
+    const Vec2 centre{(box.lowerBound.x + box.upperBound.x) / 2.0f, (box.lowerBound.y + box.upperBound.y) / 2.0f};
+    const Vec2 to = centre - ui_->m_Player->object().position().xy();
+    if (to.length() > kLeanReach || to.length() <= 0.0f) return;
+    hold_stick(session_, clipped(to * (1.0f / to.length())), kLeanTime);
+}
+
+// On foot the stick walks; with the rod out it would steer the marker.
+void StoryPlayer::leave_fishing() {
+    if (ui_->PUB_GetPlayerMode() != game::EN_PRM_MODE::FISH) return;
+    press_now(kMoveMode, kButtonWait);
+    if (!run_until([&] { return ui_->PUB_GetPlayerMode() == game::EN_PRM_MODE::MOVE; }, kButtonWait))
+        throw GiveUp("the hero did not put the rod away at " + place_name());
+}
+
+bool StoryPlayer::feet_inside(const std::vector<WorldShape>& shapes) const {
+    const game::MainPlayerController& hero = *ui_->m_Player;
+    for (const Collider2D* c : placed_colliders(session_.engine())) {
+        if (&c->object() != &hero.object() || c->is_trigger()) continue;
+        const WorldShape feet = c->world_shape();
+        for (const WorldShape& s : shapes)
+            if (shapes_overlap(feet, s)) return true;
+    }
+    return false;
+}
+
+bool StoryPlayer::hooked() const {
+    return ui_->m_FishHit;
+}
+
+int StoryPlayer::landed() const {
+    return ui_->m_CntLanded;
+}
+
+StoryPlayer::Place StoryPlayer::place() const {
+    return {story_->m_Localnumcp, story_->m_Localidxcp, story_->m_CntSequence, landed()};
+}
+
+std::string StoryPlayer::place_name() const {
+    if (!story_) return "no story";
+    return "chapter " + std::string(game::NameOf(story_->m_Localnumcp)) + " part " +
+           std::string(game::NameOf(story_->m_Localidxcp)) + " step " + std::to_string(story_->m_CntSequence);
+}
+
+}  // namespace gb::app

@@ -1,0 +1,100 @@
+#pragma once
+// The built-in player of the story. Each frame it looks at what the story waits for, as a
+// person reads the screen, and does what a person would: taps a line on once it is typed,
+// answers yes, presses the button a pointer shows, walks into the place a story sensor
+// watches, steers the aiming marker onto the lesson's fish, plays the reel gauge, fishes for a
+// catch goal (with the built-in angler), goes to bed when the day is over. Everything it does
+// goes through the player's inputs: taps on buttons and the on-screen stick.
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+#include "app/automation/input_actions.h"
+#include "engine/physics/shape_geometry.h"
+#include "game/foundation/common_enums.h"
+
+namespace gb {
+class Object;
+}
+
+namespace gb::game {
+class GameUiController;
+class StoryManager;
+class StoryStartSenser;
+}  // namespace gb::game
+
+namespace gb::app {
+
+class GameSession;
+
+class StoryPlayer {
+public:
+    // With `last`, it stops once that chapter is finished; otherwise at the end of what is built.
+    StoryPlayer(GameSession& session, std::optional<game::EN_CP_NUM> last, std::ostream& out);
+
+    // True when it got to its end; otherwise the reason is printed.
+    bool play();
+    void print_summary() const;
+
+private:
+    struct GiveUp : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+    // Where the story stands: chapter, part, step, and the fish landed (a catch goal's progress).
+    using Place = std::tuple<game::EN_CP_NUM, game::EN_CP_IDX, int32_t, int>;
+
+    void frame();
+    template <class Done>
+    bool run_until(Done done, double seconds);
+    void press_now(std::string_view handler, double timeout);
+    bool try_press(std::string_view handler);
+
+    void find_scene();
+    // True when play is over (the end of what is built, or the chapter asked for).
+    bool reached_end();
+    void note_chapters();
+    void watch_for_stalls();
+    void act();
+
+    bool close_window();
+    bool answer();
+    bool tap_line();
+    bool press_awaited();
+    bool follow_sensor();
+    bool go_to_bed();
+    bool fish_for_goal();
+
+    void fish_once();
+    void aim_at(const Object& target);
+    bool talk_or_walk(const game::StoryStartSenser& senser);
+    // Walks the hero into the trigger of `trigger_owner`; false when no way leads there.
+    bool walk_into(const Object& trigger_owner);
+    bool walk_near(const b2AABB& box);
+    void lean_into(const b2AABB& box);
+    void leave_fishing();
+    bool feet_inside(const std::vector<WorldShape>& shapes) const;
+    bool hooked() const;
+    int landed() const;
+    Place place() const;
+    std::string place_name() const;
+
+    GameSession& session_;
+    std::optional<game::EN_CP_NUM> last_;
+    std::ostream& out_;
+    game::StoryManager* story_ = nullptr;
+    game::GameUiController* ui_ = nullptr;
+    StickThumb aim_thumb_;
+    int64_t first_frame_ = 0;
+    int64_t since_ = 0;  // the frame the story last moved
+    Place seen_{};
+    game::EN_CP_NUM chapter_ = game::EN_CP_NUM::NONE;  // the last chapter the story stood in
+    std::vector<game::EN_CP_NUM> finished_;
+    std::string end_;
+};
+
+}  // namespace gb::app
