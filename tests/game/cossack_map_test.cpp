@@ -1,6 +1,6 @@
 // Cossack as the story and the ferry use it: the landing path and the places where people stop
 // are ground to walk on, the berth is water a ship can lie in, and both voyages' waypoints run
-// the headings the captain steers, from the first island's berth to Cossack's and on towards DADAN.
+// the headings the captain steers, from the first island's berth to Cossack's and on to DADAN's.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,7 +15,6 @@ namespace {
 
 constexpr uint32_t HERO_SOLIDS = 1u << 3;
 constexpr uint32_t SHIP_SOLIDS = 1u << 8;
-constexpr float UNITS_PER_PIXEL = 1.0f / 16.0f;
 
 class CossackMap : public ::testing::Test {
 protected:
@@ -95,13 +94,9 @@ TEST_F(CossackMap, TheVoyagesRunTheCaptainsHeadingsBetweenTheBerths) {
             from = to;
         }
     }
-    // The second voyage ends in open water just north of DADAN's region, whose top edge lies at
-    // the first island's bottom edge (editor y 1024), world y 0.
+    // The second voyage's last waypoint is where the ship lies at DADAN from then on: its berth.
     const Vec2 end = At("Cossack/Anchors/m_CP2_2_3_ShipMovePosOya/1");
-    EXPECT_GT(end.y, 0.0f);
-    EXPECT_LT(end.y, 8.0f);
-    EXPECT_GT(end.x, 1280.0f * UNITS_PER_PIXEL);
-    EXPECT_LT(end.x, 2560.0f * UNITS_PER_PIXEL);
+    EXPECT_EQ(end, At("DADAN/Anchors/DADAN_ShipBerth"));
     EXPECT_TRUE(Sailable(end));
 }
 
