@@ -70,8 +70,12 @@ EM_BOOL visibility_changed(int, const EmscriptenVisibilityChangeEvent* event, vo
     return EM_FALSE;
 }
 
+void leave_page() {
+    if (game) game->session.set_in_background(true);
+}
+
 const char* page_closing(int, const void*, void*) {
-    game->session.set_in_background(true);
+    leave_page();
     return nullptr;
 }
 
@@ -104,6 +108,11 @@ void start() {
 
 }  // namespace
 }  // namespace gb::web
+
+// Called by the page on pagehide and freeze: phones send those where a desktop sends beforeunload.
+extern "C" EMSCRIPTEN_KEEPALIVE void gillbound_page_leaving() {
+    gb::web::leave_page();
+}
 
 int main() {
     try {

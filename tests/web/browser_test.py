@@ -6,7 +6,8 @@ matches the headless game's title screenshot (scaled to the same size, within th
 colour differences); a tap starts the game; a finger drags the joystick and moves the hero
 while a second finger presses the Fish button; the page goes to the background (the game
 saves and the save is copied to IndexedDB); after a reload the save holds what was written. A
-failed copy is shown on the page; without WebAssembly or WebGL the page says which is missing.
+failed copy is shown on the page; without WebAssembly or WebGL the page says which is missing;
+pagehide saves; with the server gone, the page starts again from its service worker's copies.
 
 Pictures go to docs/screenshots/web-*.png. Exit status 0 when everything held, 1 otherwise.
 Usage: browser_test.py --page DIR --gillbound EXE [--shots DIR]
@@ -253,6 +254,30 @@ def background_and_reload(page, url):
     print('after the reload the save holds all %d stored keys' % len(saved))
 
 
+def leaving_saves(page):
+    """A phone leaving the page sends pagehide: the game saves and the save is copied."""
+    syncs_before = page.storage()['completed']
+    page.js('window.dispatchEvent(new Event("pagehide"));')
+    page.wait_for('the save copied on pagehide',
+                  lambda: (lambda s: s['completed'] > syncs_before and s['durable'] and not s['syncing'])(
+                      page.storage()), 10)
+    print('pagehide saved and copied the save')
+
+
+def starts_offline(page, url, server):
+    """Once played, the page starts again with the server gone, from its service worker's copies."""
+    page.driver.get(url)
+    page.wait_for_first_frame()
+    page.wait_for('the service worker to take the page',
+                  lambda: page.js('return !!navigator.serviceWorker.controller;'), 20)
+    server.shutdown()
+    server.server_close()
+    page.driver.get(url)
+    page.wait_for_first_frame()
+    page.wait_for('the game to run offline', lambda: page.query('scene') in ('Title', 'Game'), 20)
+    print('with the server gone the page starts from its kept copies')
+
+
 def failed_copy_is_shown(page):
     """A copy to IndexedDB that fails is said on the page, and the save is not called durable."""
     page.js('Module.FS.syncfs = function (populate, done) { done(new Error("quota exceeded")); };')
@@ -316,9 +341,11 @@ def main():
         try:
             play(page, url, references, options.shots)
             background_and_reload(page, url)
+            leaving_saves(page)
             failed_copy_is_shown(page)
             missing_feature_is_explained(page, url)
             sounds_were_all_there(page)
+            starts_offline(page, url, server)
         except Failed as failure:
             page.collect_console()
             print('browser test FAILED: %s' % failure, file=sys.stderr)
@@ -333,6 +360,7 @@ def main():
             report_frame_rates(page.console)
             driver.quit()
             server.shutdown()
+            server.server_close()
     print('browser test passed')
     return 0
 

@@ -78,6 +78,21 @@
     onAbort: function (what) { stopWith('Gillbound stopped: ' + what); },
   };
 
+  // The page going away may never come back: the game saves and copies the save first. Phones
+  // send pagehide (and freeze) where a desktop sends beforeunload.
+  ['pagehide', 'freeze'].forEach(function (type) {
+    window.addEventListener(type, function () {
+      if (window.Module && Module.calledRun) Module.ccall('gillbound_page_leaving', null, [], []);
+    });
+  });
+
+  // Installed to the home screen, the game starts offline too.
+  if ('serviceWorker' in navigator && window.isSecureContext) {
+    navigator.serviceWorker.register('service-worker.js').catch(function (failure) {
+      console.warn('gillbound: the page cannot be kept for offline play (' + failure + ')');
+    });
+  }
+
   var script = document.createElement('script');
   script.src = 'gillbound.js';
   script.async = true;
