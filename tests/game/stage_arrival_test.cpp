@@ -52,7 +52,8 @@ const Object* ShadowIn(Engine& engine, const MapObjectProperties& area) {
 }
 
 TEST(StageArrival, TheResumedHeroStandsOnHisStagesStartOnGroundAndFindsItsFish) {
-    for (EN_ISLANDNUM island : {EN_ISLANDNUM::FIRSTISLAND, EN_ISLANDNUM::Cossack}) {
+    for (EN_ISLANDNUM island : {EN_ISLANDNUM::FIRSTISLAND, EN_ISLANDNUM::Cossack, EN_ISLANDNUM::DADAN,
+                               EN_ISLANDNUM::MITURIN}) {
         SCOPED_TRACE(NameOf(island));
         test::FieldFixture f;
         f.engine.save().set_int("KeyStoryOldMap_0", static_cast<int>(island));
