@@ -66,5 +66,21 @@ TEST(HoleSideEvent, ASavedOpenHoleStartsOpenWithItsVillagerBesideItAndNoPrice) {
     EXPECT_EQ(s.ui->PUB_GetGold(), 300);
 }
 
+// Through the open hole the hero lands under the grotto's ladder and the island is the grotto;
+// the ladder brings him back up beside the hole.
+TEST(HoleSideEvent, TheOpenHoleLeadsDownToTheGrottoAndItsLadderBackUp) {
+    HoleScene s(1);
+    Object& hero = s.ui->m_Player->object();
+    hero.set_position(s.Find(HOLE_WARP).position());
+    s.engine.run_seconds(1.0);
+    EXPECT_LT((hero.position().xy() - s.At("MITURIN_HoleBottom")).length(), 0.5f);
+    EXPECT_EQ(s.ui->PUB_GetKEY_STORY_OLDMAP(), EN_ISLANDNUM::MITURIN);
+
+    hero.set_position(s.Find("m_CP3_2_Hole_OUT").position());
+    s.engine.run_seconds(1.0);
+    EXPECT_LT((hero.position().xy() - s.At("DADAN_HoleExit")).length(), 0.5f);
+    EXPECT_EQ(s.ui->PUB_GetKEY_STORY_OLDMAP(), EN_ISLANDNUM::DADAN);
+}
+
 }  // namespace
 }  // namespace gb::game
