@@ -152,7 +152,8 @@ private:
         return notice;
     }
 
-    // The hole's villager, anchors and warp come with the map of DADAN.
+    // The hole's villager, anchors and warp come with the map of DADAN, linked once its people are
+    // built (WireHoleSideEvent).
     StorySubManager& SideEvent(GameUiController& ui, StoryManager& story) {
         auto& side = engine_.create_object("StorySubManager").add_component<StorySubManager>();
         side.m_GameUiController = &ui;
