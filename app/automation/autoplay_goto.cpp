@@ -14,6 +14,8 @@
 #include "app/usage_error.h"
 #include "engine/engine.h"
 #include "engine/physics/collider_shapes.h"
+#include "engine/world/map_object_properties.h"
+#include "engine/world/tile_layer.h"
 #include "game/field/game_ui_controller.h"
 #include "game/field/main_player_controller.h"
 #include "game/foundation/enum_names.h"
@@ -61,9 +63,22 @@ struct Checkable {
     std::vector<WorldShape> triggers;  // the hero's feet inside one light the button
 };
 
-template <class T>
-void gather(Engine& engine, game::EN_CHECK kind, std::vector<Checkable>& found) {
+// The map whose ground holds the point: every stage and interior is a map of its own, and a
+// thing on another map is not on this stage.
+const Object* map_at(const Engine& engine, Vec2 at) {
     for (const auto& root : engine.roots()) {
+        if (!root->get_component<MapObjectProperties>()) continue;
+        const Object* ground = root->child("Ground");
+        const auto* tiles = ground ? ground->get_component<TileLayer>() : nullptr;
+        if (tiles && tiles->cell_at(at - ground->position().xy())) return root.get();
+    }
+    return nullptr;
+}
+
+template <class T>
+void gather(Engine& engine, const Object* stage, game::EN_CHECK kind, std::vector<Checkable>& found) {
+    for (const auto& root : engine.roots()) {
+        if (stage && root.get() != stage && root->get_component<MapObjectProperties>()) continue;
         std::vector<T*> all;
         root->get_components_in_children(all);
         for (const T* thing : all) {
@@ -80,11 +95,12 @@ void gather(Engine& engine, game::EN_CHECK kind, std::vector<Checkable>& found) 
     }
 }
 
-std::vector<Checkable> checkables(Engine& engine, game::EN_CHECK kind) {
+std::vector<Checkable> checkables(Engine& engine, const Object& hero, game::EN_CHECK kind) {
     std::vector<Checkable> found;
-    gather<game::PepoleController>(engine, kind, found);
-    gather<game::ChestSenser>(engine, kind, found);
-    gather<game::BedSenser>(engine, kind, found);
+    const Object* stage = map_at(engine, hero.position().xy());
+    gather<game::PepoleController>(engine, stage, kind, found);
+    gather<game::ChestSenser>(engine, stage, kind, found);
+    gather<game::BedSenser>(engine, stage, kind, found);
     for (const Collider2D* c : placed_colliders(engine)) {
         if (!c->is_trigger()) continue;
         for (Checkable& thing : found) {
@@ -140,10 +156,10 @@ public:
             session_.step();
         }
         const Object& hero = ui->m_Player->object();
-        const auto things = checkables(session_.engine(), goal.kind);
+        const auto things = checkables(session_.engine(), hero, goal.kind);
         if (things.empty()) return fail("goto " + kind + ": there is no " + kind + " on this stage");
         for (int attempt = 0; attempt < kTries; ++attempt) {
-            const auto found = ways(session_.engine(), hero, checkables(session_.engine(), goal.kind));
+            const auto found = ways(session_.engine(), hero, checkables(session_.engine(), hero, goal.kind));
             if (static_cast<size_t>(goal.nth) >= found.size())
                 return fail("goto " + kind + ": only " + std::to_string(found.size()) + " " + kind + " of " +
                             std::to_string(things.size()) +

@@ -15,6 +15,10 @@ public:
     // Sizes of 0 or less are ignored: the view would collapse.
     void set_ortho_size(float size);
 
+    // What the view shows where the world draws nothing; black by default.
+    Color background() const { return background_; }
+    void set_background(Color color) { background_ = color; }
+
     // Both give the view centre for a screen without area.
     Vec2 world_to_screen(Vec3 world, Vec2 screen_size) const;
     Vec3 screen_to_world(Vec2 screen, Vec2 screen_size) const;
@@ -24,6 +28,7 @@ public:
 
 private:
     float ortho_size_ = 5.0f;
+    Color background_{0.0f, 0.0f, 0.0f, 1.0f};
 };
 
 }  // namespace gb

@@ -1,6 +1,7 @@
 #include "game/field/fishing_world_builder.h"
 
 #include <set>
+#include <string>
 #include <utility>
 
 #include "engine/engine.h"
@@ -24,25 +25,41 @@ constexpr float SHADOW_ART_SCALE = 0.3f;
 
 class Builder {
 public:
-    Builder(gb::Engine& engine, gb::Object& map_root) : engine_(engine), map_(map_root) {}
+    explicit Builder(gb::Engine& engine) : engine_(engine) {}
 
-    FishingWorld Build() {
-        const auto* props = map_.get_component<gb::MapObjectProperties>();
-        const int stage = props ? props->properties().int_or("island", -1) : -1;
+    FishingWorld Build(const std::vector<gb::Object*>& maps) {
         gb::Object& systems = engine_.create_object("FishMakerManager");
         world_.spawner = &systems.add_component<FishMakerManager>();
         world_.spawner->m_ShadowParent_MAIN = &Shadows("FishShadow_MAIN", true);
         world_.spawner->m_ShadowParent_SUB = &Shadows("FishShadow_SUB", false);
-        if (StageTables::InRange(stage)) {
-            world_.spawner->m_OyaAreaSenser[static_cast<std::size_t>(stage)] = &Areas(stage);
-        } else {
-            Problem("the map names no island from 0 to 12 ('island' property); it holds no fish");
-        }
+        for (gb::Object* map : maps)
+            Stage(*map, maps.size() == 1);
         return std::move(world_);
     }
 
 private:
-    void Problem(std::string text) { world_.problems.push_back(map_.name() + ": " + std::move(text)); }
+    // A stage's areas; an interior (a map without areas) holds no fish and is passed over,
+    // unless it is the only map.
+    void Stage(gb::Object& map, bool only) {
+        const std::vector<gb::Object*> areas = gb::map_objects_of_class(map, AREA_CLASS);
+        if (areas.empty() && !only) return;
+        const auto* props = map.get_component<gb::MapObjectProperties>();
+        const int stage = props ? props->properties().int_or("island", -1) : -1;
+        if (!StageTables::InRange(stage)) {
+            Problem(map, "the map names no island from 0 to 12 ('island' property); it holds no fish");
+            return;
+        }
+        gb::Object*& oya = world_.spawner->m_OyaAreaSenser[static_cast<std::size_t>(stage)];
+        if (oya) {
+            Problem(map, "island " + std::to_string(stage) + " has its fishing areas on another map already");
+            return;
+        }
+        oya = &Areas(map, areas, stage);
+    }
+
+    void Problem(const gb::Object& map, std::string text) {
+        world_.problems.push_back(map.name() + ": " + std::move(text));
+    }
 
     gb::Object& Shadows(const char* name, bool main) {
         gb::Object& parent = engine_.create_object(name);
@@ -66,32 +83,31 @@ private:
     }
 
     // Gathers the map's fishing areas under "<layer>/<index>" with spawn points "0".."2".
-    gb::Object& Areas(int stage) {
-        gb::Object& oya = engine_.create_object("FishAreaSenser_" + std::to_string(stage), &map_);
+    gb::Object& Areas(gb::Object& map, const std::vector<gb::Object*>& areas, int stage) {
+        gb::Object& oya = engine_.create_object("FishAreaSenser_" + std::to_string(stage), &map);
         gb::Object& main = engine_.create_object("MAIN", &oya);
         gb::Object& sub = engine_.create_object("SUB", &oya);
-        const std::vector<gb::Object*> areas = gb::map_objects_of_class(map_, AREA_CLASS);
         std::set<std::pair<bool, int>> taken;
         for (gb::Object* area : areas) {
             const auto& p = area->get_component<gb::MapObjectProperties>()->properties();
             const std::string layer = p.string_or("area_layer", "");
             const int index = p.int_or("area_index", -1);
             if (layer != "MAIN" && layer != "SUB") {
-                Problem(area->name() + ": area_layer is neither \"MAIN\" nor \"SUB\"");
+                Problem(map, area->name() + ": area_layer is neither \"MAIN\" nor \"SUB\"");
                 continue;
             }
             const bool is_main = layer == "MAIN";
             if (index < 0 || index >= FishMakerManager::MAXAREACNT_MAXIDX ||
                 !taken.insert({is_main, index}).second) {
-                Problem(area->name() + ": area_index missing, out of 0..24 or used twice");
+                Problem(map, area->name() + ": area_index missing, out of 0..24 or used twice");
                 continue;
             }
-            Sensor(*area, is_main ? main : sub, is_main, index, p.int_or("golden_frog_index", -1));
+            Sensor(map, *area, is_main ? main : sub, is_main, index, p.int_or("golden_frog_index", -1));
         }
         return oya;
     }
 
-    void Sensor(gb::Object& area, gb::Object& layer, bool main, int index, int frog) {
+    void Sensor(const gb::Object& map, gb::Object& area, gb::Object& layer, bool main, int index, int frog) {
         const std::string map_name = area.name();
         area.set_parent(&layer, true);
         area.set_name(std::to_string(index));
@@ -105,19 +121,22 @@ private:
         if (frog >= 0 && frog < FishMakerManager::MAXNUM_GOLDFLOG) {
             senser.m_GoldFrogIdx = frog;
         } else if (frog != -1) {
-            Problem(map_name + ": golden_frog_index out of 0..23; the area holds no golden frog");
+            Problem(map, map_name + ": golden_frog_index out of 0..23; the area holds no golden frog");
         }
     }
 
     gb::Engine& engine_;
-    gb::Object& map_;
     FishingWorld world_;
 };
 
 }  // namespace
 
+FishingWorld BuildFishingAreas(gb::Engine& engine, const std::vector<gb::Object*>& map_roots) {
+    return Builder(engine).Build(map_roots);
+}
+
 FishingWorld BuildFishingAreas(gb::Engine& engine, gb::Object& map_root) {
-    return Builder(engine, map_root).Build();
+    return BuildFishingAreas(engine, std::vector<gb::Object*>{&map_root});
 }
 
 FishingFloat AttachFishingFloat(gb::Engine& engine) {

@@ -26,7 +26,9 @@ struct FishingWorld {
     std::vector<std::string> problems;
 };
 
-// map_root is the object build_map made; its "island" property names the stage.
+// Each map root is an object build_map made; its "island" property names the stage its fishing
+// areas belong to. One spawner serves every stage.
+FishingWorld BuildFishingAreas(gb::Engine& engine, const std::vector<gb::Object*>& map_roots);
 FishingWorld BuildFishingAreas(gb::Engine& engine, gb::Object& map_root);
 
 struct FishingFloat {

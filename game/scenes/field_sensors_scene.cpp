@@ -1,13 +1,12 @@
 #include "game/scenes/field_sensors_scene.h"
 
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/log.h"
 #include "engine/engine.h"
-#include "engine/world/map_object_properties.h"
 #include "game/field/game_ui_controller.h"
+#include "game/scenes/island_map.h"
 #include "game/scenes/lock_pad_scene.h"
 #include "game/world/field_sensor_builder.h"
 
@@ -24,12 +23,8 @@ void BuildFieldSensors(gb::Engine& engine, const SceneLayout& layout, gb::Object
                                  .audio = &audio,
                                  .messages = messages,
                                  .lock = &BuildLockPad(engine, layout, hud)};
-    // Every stage map is a root object of its own; copy the list, the builder adds objects.
-    std::vector<gb::Object*> stages;
-    for (const std::shared_ptr<gb::Object>& root : engine.roots()) {
-        if (root->get_component<gb::MapObjectProperties>()) stages.push_back(root.get());
-    }
-    for (gb::Object* stage : stages) {
+    // Every stage map is a root object of its own; the list is a copy, the builder adds objects.
+    for (gb::Object* stage : MapRoots(engine)) {
         for (const std::string& problem : AttachFieldSensors(engine, *stage, links).problems)
             gb::log::warning(problem);
     }

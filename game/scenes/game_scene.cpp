@@ -26,6 +26,7 @@
 #include "game/scenes/day_night.h"
 #include "game/scenes/field_hud.h"
 #include "game/scenes/field_sensors_scene.h"
+#include "game/scenes/hole_side_event_scene.h"
 #include "game/scenes/island_map.h"
 #include "game/scenes/map_window_scene.h"
 #include "game/scenes/menu_windows.h"
@@ -57,6 +58,8 @@ namespace {
 constexpr int FIELD_CANVAS_ORDER = 0;
 constexpr int COVER_CANVAS_ORDER = 100;
 constexpr float CAMERA_ORTHO_SIZE = 7.5f;  // half the view height in world units (16 px each)
+// The open sea between the maps has the colour of the deep-sea tiles (5b6ee1).
+constexpr gb::Color DEEP_SEA{0x5b / 255.0f, 0x6e / 255.0f, 0xe1 / 255.0f, 1.0f};
 constexpr float JOYSTICK_RADIUS = 120.0f;
 constexpr float CAMERA_DAMPING_SECONDS = 0.5f;
 
@@ -78,6 +81,7 @@ public:
         camera.set_tag("MainCamera");
         auto& main_camera = camera.add_component<gb::Camera>();
         main_camera.set_ortho_size(CAMERA_ORTHO_SIZE);
+        main_camera.set_background(DEEP_SEA);
         SeparateFieldSolidLayers(engine_.physics());
         KeepFishWaterApart(engine_.physics());
         gb::Object* island = BuildWorldMaps(engine_, WORLD_FILE, camera);
@@ -95,7 +99,7 @@ public:
         BuildBoostWindows(engine_, ui, audio);
         ui.m_MainCamera = &main_camera;
         BuildCatchDisplay(engine_, layout_, field, ui, hero);
-        BuildFishing(island, ui, hero);
+        BuildFishing(MapRoots(engine_), ui, hero);
         DispChangeManager& clock = BuildDayNight(engine_, layout_, systems, field, hero.object(), audio);
         BuildMapWindow(engine_, layout_, field, ui);
         // Golden frogs come out only at night.
@@ -111,7 +115,9 @@ public:
                                   : nullptr;
         BuildFieldSensors(engine_, layout_, field, ui, hero, banner, audio, said);
         BuildFlogCollector(ui, story);
-        if (island) PlaceTownspeople(engine_, *island, ui, story.m_MessageManager);
+        for (gb::Object* map : MapRoots(engine_))
+            PlaceTownspeople(engine_, *map, ui, story.m_MessageManager);
+        WireHoleSideEvent(engine_);
     }
 
 private:
@@ -131,9 +137,9 @@ private:
         }
     }
 
-    // Fish shadows in the island's areas, and the hero's float and marker, all reporting to
+    // Fish shadows in every stage's areas, and the hero's float and marker, all reporting to
     // the field controller.
-    void BuildFishing(gb::Object* island, GameUiController& ui, MainPlayerController& hero) {
+    void BuildFishing(const std::vector<gb::Object*>& maps, GameUiController& ui, MainPlayerController& hero) {
         hero.m_GameUiController = &ui;
         ui.m_UkiZones = hero.m_UkiZones;
         const FishingFloat fishing_float = AttachFishingFloat(engine_);
@@ -144,11 +150,13 @@ private:
                 ui.PUB_FishHit_OnBite(para, shadow, tutorial);
             };
         }
-        const FishingWorld fishing = island ? BuildFishingAreas(engine_, *island) : FishingWorld{};
-        const SeaAreas seas = island ? AttachSeaAreaSensers(*island, ui.m_StageNameView) : SeaAreas{};
-        for (const std::vector<std::string>* problems :
-             {&fishing.problems, &fishing_float.problems, &seas.problems}) {
+        const FishingWorld fishing = maps.empty() ? FishingWorld{} : BuildFishingAreas(engine_, maps);
+        for (const std::vector<std::string>* problems : {&fishing.problems, &fishing_float.problems}) {
             for (const std::string& problem : *problems)
+                gb::log::warning(problem);
+        }
+        for (gb::Object* map : maps) {
+            for (const std::string& problem : AttachSeaAreaSensers(*map, ui.m_StageNameView).problems)
                 gb::log::warning(problem);
         }
         if (!fishing.spawner) return;

@@ -1,11 +1,13 @@
 #include "game/scenes/island_map.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/world/map_builder.h"
+#include "engine/world/map_object_properties.h"
 #include "engine/world/tiled_loader.h"
 #include "engine/world/tiled_world.h"
 
@@ -64,6 +66,14 @@ gb::Object* BuildWorldMaps(gb::Engine& engine, std::string_view world_file, gb::
                          "; the camera stays where it is");
     }
     return island;
+}
+
+std::vector<gb::Object*> MapRoots(const gb::Engine& engine) {
+    std::vector<gb::Object*> maps;
+    for (const std::shared_ptr<gb::Object>& root : engine.roots()) {
+        if (root->get_component<gb::MapObjectProperties>()) maps.push_back(root.get());
+    }
+    return maps;
 }
 
 }  // namespace gb::game

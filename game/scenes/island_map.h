@@ -1,6 +1,7 @@
 #pragma once
 // The stages of the world, built from the maps the world file places into one world space.
 #include <string_view>
+#include <vector>
 
 namespace gb {
 class Engine;
@@ -18,5 +19,8 @@ inline constexpr std::string_view PLAYER_START = "PlayerStart";
 // PlayerStart. A world or map that cannot be read is reported line by line and left out; the
 // scene still builds. Returns the first map's root (the first island), or null.
 gb::Object* BuildWorldMaps(gb::Engine& engine, std::string_view world_file, gb::Object& camera);
+
+// The root of every built map (stages and interiors), in the order the world file lists them.
+std::vector<gb::Object*> MapRoots(const gb::Engine& engine);
 
 }  // namespace gb::game

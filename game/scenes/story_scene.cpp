@@ -14,8 +14,10 @@
 #include "engine/ui/text.h"
 #include "engine/ui/typewriter.h"
 #include "engine/ui/window_control.h"
+#include "engine/world/map_object_properties.h"
 #include "game/field/fish_area_senser.h"
 #include "game/field/game_ui_controller.h"
+#include "game/scenes/captain_ship.h"
 #include "game/scenes/island_map.h"
 #include "game/scenes/scene_layout.h"
 #include "game/scenes/story_persons.h"
@@ -64,6 +66,7 @@ public:
         BindPresses(ui, story);
         GameOver(canvas, story);
         BuildStoryPersons(engine_, links_.island);
+        BuildCaptainShip(engine_, links_.island);
         BuildChapters(engine_, story, ChapterScripts());
         return story;
     }
@@ -157,18 +160,21 @@ private:
         return side;
     }
 
-    // Only the first island has a map so far; the others get their start points with their maps.
+    // Each stage's map holds its start point; the map's "island" property says which stage it is.
     void StartPositions(StoryManager& story) {
-        if (links_.island)
-            story.m_StartPos[static_cast<size_t>(EN_ISLANDNUM::FIRSTISLAND)] =
-                links_.island->find_descendant(PLAYER_START);
+        for (gb::Object* map : MapRoots(engine_)) {
+            const int island = map->get_component<gb::MapObjectProperties>()->properties().int_or("island", -1);
+            gb::Object* start = map->find_descendant(PLAYER_START);
+            if (start && island >= 0 && static_cast<size_t>(island) < story.m_StartPos.size())
+                story.m_StartPos[static_cast<size_t>(island)] = start;
+        }
     }
 
     // The fishing areas stay quiet while the hero rides the captain's ship in a scripted voyage.
     void QuietFishAreasAboard(StoryManager& story) {
-        if (!links_.island) return;
         std::vector<FishShadowAreaSenser*> areas;
-        links_.island->get_components_in_children(areas, true);
+        for (gb::Object* map : MapRoots(engine_))
+            map->get_components_in_children(areas, true);
         std::weak_ptr<gb::Component> weak = story.weak_from_this();
         for (FishShadowAreaSenser* area : areas) {
             area->m_IsCaptenShip = [weak] {

@@ -42,6 +42,7 @@ struct Handover {
         Answer,     // the answer buttons under the line call the story as their kinds say
         Window,     // another window sets the step
         Idle,       // the story goes idle (chapter and part -1, step 0)
+        Sequence,   // the step's own sequence runs the next step as its last call
     };
 
     static Handover Tap() { return {Kind::Tap}; }
@@ -63,6 +64,7 @@ struct Handover {
     static Handover Answer() { return {Kind::Answer}; }
     static Handover Window() { return {Kind::Window}; }
     static Handover Idle() { return {Kind::Idle}; }
+    static Handover Sequence() { return {Kind::Sequence}; }
 
     Kind kind = Kind::AtOnce;
     float seconds = 0.0f;

@@ -1,10 +1,12 @@
 #include "game/story/story_person.h"
 
 #include <memory>
+#include <string>
 
 #include "engine/core/object.h"
 #include "game/field/game_ui_controller.h"
 #include "game/story/message_manager.h"
+#include "game/world/pepole_controller.h"
 
 namespace gb::game {
 
@@ -12,6 +14,7 @@ StoryPerson::StoryPerson(gb::Object* body, MessageManager* bubble) : body_(body)
     if (!body_) return;
     for (const std::shared_ptr<gb::Component>& component : body_->components())
         if (component->type_name() == TOWNSPERSON) townsperson_ = component.get();
+    pepole_ = body_->get_component<PepoleController>();
 }
 
 void StoryPerson::Face() { Call("PUB_ChangeFace", GameUiController::LinkPair(1, 1)); }
@@ -33,6 +36,14 @@ void StoryPerson::Suppress(bool suppressed) {
     if (suppressed) Marker(false);
     Call("PUB_SetBlockFlags", suppressed ? 1 : 0);
 }
+
+void StoryPerson::ResetFace() { Call("PUB_ChangeFace", GameUiController::LinkPair(0, 0)); }
+
+void StoryPerson::SetStoryText(EN_STR_KEY_STORYMES key, const StoryPerson& speaker) {
+    if (pepole_) pepole_->PUB_Set_StoryText(std::string(KeyName(key)), speaker.pepole_);
+}
+
+PetFollower* StoryPerson::Follower() const { return pepole_; }
 
 // A townsperson that lacks a method the story calls is a fault of that component, reported by
 // the call; a person without the component is the story's own stand-in and stays quiet.

@@ -5,6 +5,8 @@
 // carries none yet still stands, walks and speaks through the story's bubble.
 #include <string_view>
 
+#include "game/story/story_enums.h"
+
 namespace gb {
 class Component;
 class Object;
@@ -13,6 +15,8 @@ class Object;
 namespace gb::game {
 
 class MessageManager;
+class PepoleController;
+class PetFollower;
 
 class StoryPerson {
 public:
@@ -33,6 +37,12 @@ public:
     void Marker(bool shown);  // PUB_FukidasiActive
     // Marker hidden and the name and bubble blocked, or both blocks cleared.
     void Suppress(bool suppressed);
+    // The talking face back to the person's own (PUB_ChangeFace(false, 0)).
+    void ResetFace();
+    // What the person says when talked to, shown at `speaker` (PUB_Set_StoryText).
+    void SetStoryText(EN_STR_KEY_STORYMES key, const StoryPerson& speaker);
+    // The person as the hero's follower; null for a person without the townsperson.
+    PetFollower* Follower() const;
 
 private:
     void Call(std::string_view method, int argument) const;
@@ -40,6 +50,7 @@ private:
     gb::Object* body_ = nullptr;
     MessageManager* bubble_ = nullptr;
     gb::Component* townsperson_ = nullptr;
+    PepoleController* pepole_ = nullptr;
 };
 
 }  // namespace gb::game

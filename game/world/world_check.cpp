@@ -3,6 +3,7 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <sstream>
 #include <string_view>
 
 #include "engine/world/tiled_loader.h"
@@ -10,6 +11,7 @@
 #include "game/foundation/common_enums.h"
 #include "game/foundation/enum_names.h"
 #include "game/foundation/localize.h"
+#include "game/foundation/text_keys.h"
 #include "game/foundation/text_table.h"
 #include "game/world/story_anchors.h"
 
@@ -48,6 +50,7 @@ private:
         if (o.type == "Warp") Warp(placed, o);
         if (o.type == "FishShadowArea") FishArea(placed, o);
         if (o.type == "Chest") Chest(placed, o);
+        if (o.type == "Pepole") Person(placed, o);
         if (o.type == "SeaArea" || o.type == "Warp") StageName(placed, &o, o.properties);
         if (o.name == "PlayerStart" || o.name.ends_with("StartPos")) {
             if (!Walkable(World(placed, o))) Fault(placed, &o, "the start position is inside a solid");
@@ -139,6 +142,27 @@ private:
             Fault(placed, &o, "a chest never holds the first knife, which the story sells");
     }
 
+    // A person needs a name for the name plate and at least one line, each in the message table,
+    // and feet on ground the hero can reach.
+    void Person(const PlacedMap& placed, const gb::TiledObject& o) {
+        const std::string name_key = o.properties.string_or("name_key", "");
+        if (!ValueOf(NamesOf<EN_STR_KEY_NAME>(), name_key))
+            Fault(placed, &o, "name_key \"" + name_key + "\" is no person-name key");
+        std::istringstream lines(o.properties.string_or("lines", ""));
+        std::string line;
+        bool any = false;
+        while (std::getline(lines, line, ';')) {
+            std::istringstream words(line);
+            std::string key;
+            if (!(words >> key)) continue;
+            any = true;
+            if (!texts_.messages.Find(key, Localize::JP))
+                Fault(placed, &o, "line \"" + key + "\" is no key of the message table");
+        }
+        if (!any) Fault(placed, &o, "the person has no line");
+        if (!Walkable(World(placed, o))) Fault(placed, &o, "the person stands inside a solid");
+    }
+
     void StageName(const PlacedMap& placed, const gb::TiledObject* o, const gb::MapProperties& p) {
         const std::optional<std::string> name = p.get_string("stage_name");
         if (name && !texts_.strings.Find(*name, Localize::JP))
@@ -218,7 +242,7 @@ private:
             if (!map)
                 faults_.push_back(std::string(anchor.map) + ": the map is missing, and " + std::string(anchor.object) +
                                   " with it");
-            else if (!map->map.object(anchor.object))
+            else if (!map->map.object(anchor.object) && !map->map.layer(anchor.object))
                 Fault(*map, nullptr, std::string(anchor.object) + ", which the story needs, is missing");
         }
     }

@@ -2,7 +2,8 @@
 // Checks the world's maps without playing them: passages that land off walkable ground or
 // have no way back, start positions inside a solid, fishing areas whose water the marker
 // cannot reach, named objects the story needs and that are missing, golden-frog indices used
-// twice, and text keys that the text tables lack. Every fault is one line that names the map
+// twice, people without a name or a line or standing in a solid, and text keys that the text
+// tables lack. Every fault is one line that names the map
 // and the object.
 #include <filesystem>
 #include <string>

@@ -67,6 +67,7 @@ public:
 private:
     // Sprites, lines and particles, then the light map and the colour looks over them.
     void draw_world(Engine& engine, const PixelRect& area, GeometryBatch& batch);
+    void fill_background(Color color, const PixelRect& area, GeometryBatch& batch);
     void draw_sprite(const SpriteRenderer& renderer, const WorldView& view, GeometryBatch& batch);
     void draw_tiles(const TileLayer& layer, const WorldView& view, GeometryBatch& batch);
     void add_picture(const SpriteView& picture, const std::array<SDL_FPoint, 4>& corners, TileCell flips,

@@ -178,11 +178,25 @@ struct WorldView {
     float pixels_per_unit() const { return space.size().y / (2.0f * camera.ortho_size()); }
 };
 
+// The camera's background under the world, where no map reaches; the frame is cleared black
+// already.
+void SceneRenderer::fill_background(Color color, const PixelRect& area, GeometryBatch& batch) {
+    const SDL_Color c = to_sdl(color);
+    if (c.r == 0 && c.g == 0 && c.b == 0) return;
+    batch.flush();
+    const SDL_Rect rect{area.x, area.y, area.width, area.height};
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+    SDL_RenderFillRect(renderer_, &rect);
+    batch.count_other_call();
+}
+
 void SceneRenderer::draw_world(Engine& engine, const PixelRect& area, GeometryBatch& batch) {
     const Camera* camera = engine.cameras().main_camera();
     if (!camera) return;
     const WorldView view{*camera, {area}};
     const WorldParts parts = collect(engine);
+    fill_background(camera->background(), area, batch);
     batch.use(sprite_texture_, SDL_BLENDMODE_BLEND, view.space.whole());
     for (const WorldPicture& picture : pictures_in_order(parts)) {
         if (picture.sprite) {

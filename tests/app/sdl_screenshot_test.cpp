@@ -168,6 +168,27 @@ TEST_F(SdlScreenshot, WorldSpritesFollowTheMainCameraMirrorAndAreLitByTheGlobalL
     EXPECT_EQ(png.at(x, y - 150), kBlack);  // above its one unit of height
 }
 
+// Where no sprite or tile is drawn the view shows the camera's background, lit as the world is.
+TEST_F(SdlScreenshot, TheCamerasBackgroundFillsTheViewUnderTheWorld) {
+    engine.build_scene("Fixture", [&](Engine& e) {
+        Object& eye = e.create_object("Main Camera");
+        eye.set_tag("MainCamera");
+        auto& camera = eye.add_component<Camera>();
+        camera.set_ortho_size(5.0f);  // 192 pixels a world unit
+        camera.set_background({kBlue.r / 255.0f, kBlue.g / 255.0f, kBlue.b / 255.0f, 1.0f});
+        Object& mark = e.create_object("Mark");
+        mark.set_local_scale({8.0f, 8.0f, 1.0f});
+        mark.add_component<SpriteRenderer>("test/marks/split");
+        Object& lamp = e.create_object("Global Light");
+        lamp.add_component<Light2D>(LightKind::Global).set_color({0.5f, 0.5f, 0.5f, 1.0f});
+    });
+    const Png png = shoot();
+    ASSERT_TRUE(png.loaded());
+    const Rgb half_blue{kBlue.r / 2, kBlue.g / 2, kBlue.b / 2};
+    EXPECT_PRED2(near, png.at(40, 40), half_blue) << "a corner far from the sprite";
+    EXPECT_PRED2(near, png.at(540 - 300, 960), (Rgb{kRed.r / 2, kRed.g / 2, kRed.b / 2})) << "the sprite over it";
+}
+
 // At night the global light is black: only a point light shows the world, full inside its inner
 // radius and nothing past its outer one; a colour look then grades what is lit.
 TEST_F(SdlScreenshot, APointLightShowsTheWorldUnderABlackGlobalLightAndALookGradesIt) {

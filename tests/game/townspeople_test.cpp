@@ -18,6 +18,9 @@
 #include "game/menus/ship_make_window.h"
 #include "game/scenes/townspeople_scene.h"
 #include "game/story/message_manager.h"
+#include "game/story/story_manager.h"
+#include "game/story/story_part.h"
+#include "game/story/story_start_senser.h"
 #include "game/world/pepole_controller.h"
 #include "game/world/townspeople_builder.h"
 #include "tests/game/field_fixture.h"
@@ -446,6 +449,48 @@ TEST(TownspeopleBuilder, LeavesOutPeopleItCannotMakeAndSaysWhy) {
         all += problem + "\n";
     for (const char* named : {"NoName", "Chest", "Silent", "GRIN"})
         EXPECT_NE(all.find(named), std::string::npos) << named << " in\n" << all;
+}
+
+// A story person carries the story sensor its map names: the hero coming within reach fires
+// the part it is armed with, and so does talking to him while entering is blocked.
+TEST_F(TownspeopleTest, AStoryPersonsSensorFiresItsArmedPartOnReachAndOnTalk) {
+    Object& root = engine.create_object("StoryStall");
+    Object& spot = engine.create_object("Pepole_Story", &root);
+    MapProperties p;
+    p.set("kind", std::string("YUSYA"));
+    p.set("name_key", std::string("MAP_ID06_NAME_PP01"));
+    p.set("lines", std::string("MAP_PP05_1;MAP_PP05_2"));
+    p.set("story_senser", std::string("Pepole_Story_storyStartSenser"));
+    spot.add_component<MapObjectProperties>("Pepole", p);
+    spot.set_position(hero->position() + Vec3{12.0f, 0.0f, 0.0f});
+    PlaceTownspeople(engine, root, *ui, message);
+    engine.run_frame();
+    auto* person = spot.get_component<PepoleController>();
+    const Object* carried = spot.find_descendant("Pepole_Story_storyStartSenser");
+    ASSERT_NE(carried, nullptr);
+    auto* senser = carried->get_component<StoryStartSenser>();
+    ASSERT_NE(senser, nullptr);
+    EXPECT_EQ(person->m_StorySen, senser);
+
+    auto* story = Find("StoryManager").get_component<StoryManager>();
+    std::vector<int> ran;
+    StoryPart part(EN_CP_NUM::CP3_1, EN_CP_IDX::CP3_1_1);
+    part.step([&ran] { ran.push_back(0); }, Handover::Idle());
+    story->PUB_AddPart(std::move(part));
+    story->m_CntSequence = 0;
+    senser->PUB_FlagAct(EN_CP_NUM::CP3_1, EN_CP_IDX::CP3_1_1);
+    StandBeside(spot, 1.0f);
+    EXPECT_EQ(ran, std::vector<int>{0});
+
+    StandBeside(spot, 8.0f);
+    story->m_CntSequence = 0;
+    senser->PUB_FlagAct(EN_CP_NUM::CP3_1, EN_CP_IDX::CP3_1_1);
+    senser->PUB_Set_SenserBlock(true);
+    StandBeside(spot, 1.0f);
+    EXPECT_EQ(ran, std::vector<int>{0});
+    Press("GameUiController.BTN_Check");
+    engine.run_seconds(0.2);
+    EXPECT_EQ(ran, (std::vector<int>{0, 0}));
 }
 
 }  // namespace

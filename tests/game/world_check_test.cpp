@@ -26,7 +26,7 @@ TextTable Table(const char* file) {
 
 struct Texts {
     TextTable strings = TextTable::Parse("KEY,JAPANESE\nLAND_201_FIRSTLAND,はじまりの島\n");
-    TextTable messages = TextTable::Parse("KEY,JAPANESE\nWARP_NG_HUT,まだ入れない\n");
+    TextTable messages = TextTable::Parse("KEY,JAPANESE\nWARP_NG_HUT,まだ入れない\nMAP_PP01_1,いい天気だ\n");
     WorldTexts view() const { return {strings, messages}; }
 };
 
@@ -101,6 +101,8 @@ std::vector<PlacedMap> SmallWorld() {
         Obj("North", "SeaArea", {0, 0}, {12 * T, T}, {{"stage_name", "LAND_201_FIRSTLAND"s}}),
         Obj("Chest_A", "Chest", {6 * T, 4 * T}, {T, 2 * T}, {{"chest_id", "MAP06_ID01"s}, {"knife", "N02_SHELL"s}}),
         Obj("Chest_B", "Chest", {7 * T, 4 * T}, {T, 2 * T}, {{"chest_id", "MAP08_ID01"s}, {"gold", 10}}),
+        Obj("Pepole_Gen", "Pepole", {4 * T + 8, 7 * T + 8}, {},
+            {{"name_key", "MAP_ID01_NAME_PP01"s}, {"lines", "MAP_PP01_1 LAFU"s}}),
     };
     isle.map.layers.push_back(objects);
 
@@ -175,6 +177,14 @@ TEST(WorldCheck, EachFaultIsFoundAndNamesItsMapAndObject) {
          [](auto& w) { Find(w, "Chest_B")->properties.set("chest_id", "MAP06_ID01"s); }},
         {"ISLE: Chest_A: a chest never holds the first knife, which the story sells",
          [](auto& w) { Find(w, "Chest_A")->properties.set("knife", "N01_NORMAL"s); }},
+        {"ISLE: Pepole_Gen: name_key \"MAP_ID99_NAME_PP01\" is no person-name key",
+         [](auto& w) { Find(w, "Pepole_Gen")->properties.set("name_key", "MAP_ID99_NAME_PP01"s); }},
+        {"ISLE: Pepole_Gen: line \"MAP_PP99_1\" is no key of the message table",
+         [](auto& w) { Find(w, "Pepole_Gen")->properties.set("lines", "MAP_PP01_1 LAFU;MAP_PP99_1 NORMAL"s); }},
+        {"ISLE: Pepole_Gen: the person has no line",
+         [](auto& w) { Find(w, "Pepole_Gen")->properties.set("lines", " ; "s); }},
+        {"ISLE: Pepole_Gen: the person stands inside a solid",
+         [](auto& w) { Find(w, "Pepole_Gen")->position = {8, 8 * T}; }},
         {"ISLE: MAIN_01: the area holds no fishable water",
          [](auto& w) { w[0].map.layers[2] = Tiles("FishWater", 12, 12, [](int c, int) { return c >= 9; }); }},
         // Water everywhere and the hero nowhere near: land only in the far east, no sea to sail.
@@ -207,6 +217,21 @@ TEST(WorldCheck, AStoryAnchorMissingFromItsMapIsFound) {
         << ::testing::PrintToString(faults);
     EXPECT_NE(std::find(faults.begin(), faults.end(), "House1: the map is missing, and House1_Bed with it"),
               faults.end());
+}
+
+// The story may show or hide a whole tile layer by its name (the port's market): such a layer
+// stands for its anchor as an object would.
+TEST(WorldCheck, ALayerOfTheAnchorsNameStandsForIt) {
+    const std::string fault = "THE_PADOC: m_ItemBazzer, which the story needs, is missing";
+    for (const bool with_layer : {false, true}) {
+        std::vector<PlacedMap> world = SmallWorld();
+        world[0].map.properties.set("name", std::string("THE_PADOC"));
+        if (with_layer) world[0].map.layers.push_back(Tiles("m_ItemBazzer", 4, 4, [](int, int) { return false; }));
+        Texts texts;
+        const std::vector<std::string> faults = CheckWorld(world, texts.view());
+        EXPECT_EQ(std::find(faults.begin(), faults.end(), fault) != faults.end(), !with_layer)
+            << ::testing::PrintToString(faults);
+    }
 }
 
 }  // namespace
