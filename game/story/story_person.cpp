@@ -14,7 +14,7 @@ StoryPerson::StoryPerson(gb::Object* body, MessageManager* bubble) : body_(body)
     if (!body_) return;
     for (const std::shared_ptr<gb::Component>& component : body_->components())
         if (component->type_name() == TOWNSPERSON) townsperson_ = component.get();
-    pepole_ = body_->get_component<PepoleController>();
+    pepole_ = body_->get_component_in_children<PepoleController>(true);
 }
 
 void StoryPerson::Face() { Call("PUB_ChangeFace", GameUiController::LinkPair(1, 1)); }
