@@ -1,7 +1,7 @@
-// One frame of the game scene on a stage (the first island, 0, or the port THE_PADOC, 4, where a
-// save past the story resumes) with a fish in every area, every shadow shown, the hero walking:
-// the game's own work alone, then with the frame drawn by SDL's software renderer at the
-// window's default size (the renderer a machine without a GPU uses).
+// One frame of the game scene on a stage (the first island, 0, the port town Cossack, 1, or the
+// port THE_PADOC, 4, where a save past the story resumes) with a fish in every area, every
+// shadow shown, the hero walking: the game's own work alone, then with the frame drawn by SDL's
+// software renderer at the window's default size (the renderer a machine without a GPU uses).
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -55,7 +55,7 @@ void BM_GameSceneFrameHeadless(benchmark::State& state) {
         engine.run_frame();
     state.counters["stocked_areas"] = stocked;
 }
-BENCHMARK(BM_GameSceneFrameHeadless)->ArgName("island")->Arg(0)->Arg(4)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GameSceneFrameHeadless)->ArgName("island")->Arg(0)->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond);
 
 struct SoftwareTarget {
     SoftwareTarget() {
@@ -98,7 +98,7 @@ void BM_GameSceneFrameRendered(benchmark::State& state) {
 }
 BENCHMARK(BM_GameSceneFrameRendered)
     ->ArgNames({"island", "quality"})
-    ->ArgsProduct({{0, 4}, {0, 1, 2}})
+    ->ArgsProduct({{0, 1, 4}, {0, 1, 2}})
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
