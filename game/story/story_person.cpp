@@ -27,7 +27,7 @@ gb::Component* FindTownsperson(const gb::Object& o) {
 StoryPerson::StoryPerson(gb::Object* body, MessageManager* bubble) : body_(body), bubble_(bubble) {
     if (!body_) return;
     townsperson_ = FindTownsperson(*body_);
-    pepole_ = body_->get_component<PepoleController>();
+    pepole_ = body_->get_component_in_children<PepoleController>(true);
 }
 
 void StoryPerson::Face() { Call("PUB_ChangeFace", GameUiController::LinkPair(1, 1)); }

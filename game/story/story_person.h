@@ -54,7 +54,7 @@ private:
     gb::Object* body_ = nullptr;
     MessageManager* bubble_ = nullptr;
     gb::Component* townsperson_ = nullptr;
-    PepoleController* pepole_ = nullptr;
+    PepoleController* pepole_ = nullptr;  // on the person or on a part of it
 };
 
 }  // namespace gb::game
