@@ -1,5 +1,6 @@
-// One frame of the game scene on the first island with a fish in every area, every shadow
-// shown, the hero walking: the game's own work alone, then with the frame drawn by SDL's
+// One frame of the game scene on a stage (the first island, 0, the port town Cossack, 1, or the
+// port THE_PADOC, 4, where a save past the story resumes) with a fish in every area, every
+// shadow shown, the hero walking: the game's own work alone, then with the frame drawn by SDL's
 // software renderer at the window's default size (the renderer a machine without a GPU uses).
 #include <benchmark/benchmark.h>
 
@@ -23,7 +24,10 @@ constexpr int kWindowHeight = 960;
 
 // Every area reports the hero, so every fish the spawner makes is shown; a minute of play
 // gives each area its fish.
-int StockEveryArea(Engine& engine) {
+int StockEveryArea(Engine& engine, int64_t island) {
+    // Past the story, whose opening would hold the spawner.
+    engine.save().set_int("KeyFinEvCPNum_0", 15);
+    engine.save().set_int("KeyStoryOldMap_0", static_cast<int32_t>(island));
     engine.load_scene(std::string(game::GAME_SCENE));
     engine.run_seconds(4.0);
     auto* spawner = engine.find("FishMakerManager")->get_component<game::FishMakerManager>();
@@ -46,12 +50,12 @@ void BM_GameSceneFrameHeadless(benchmark::State& state) {
     Engine engine;
     engine.resources().set_content_dir(GB_CONTENT_DIR);
     game::RegisterScenes(engine);
-    const int stocked = StockEveryArea(engine);
+    const int stocked = StockEveryArea(engine, state.range(0));
     for (auto _ : state)
         engine.run_frame();
     state.counters["stocked_areas"] = stocked;
 }
-BENCHMARK(BM_GameSceneFrameHeadless)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GameSceneFrameHeadless)->ArgName("island")->Arg(0)->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond);
 
 struct SoftwareTarget {
     SoftwareTarget() {
@@ -70,9 +74,9 @@ void BM_GameSceneFrameRendered(benchmark::State& state) {
     Engine engine;
     engine.resources().set_content_dir(GB_CONTENT_DIR);
     // The image quality the scene draws at: 0 Low, 1 Middle (the default), 2 High.
-    engine.save().set_int("KeyIMGQ", static_cast<int32_t>(state.range(0)));
+    engine.save().set_int("KeyIMGQ", static_cast<int32_t>(state.range(1)));
     game::RegisterScenes(engine);
-    const int stocked = StockEveryArea(engine);
+    const int stocked = StockEveryArea(engine, state.range(0));
     SoftwareTarget target;
     if (!target.renderer) {
         state.SkipWithError("no software renderer");
@@ -92,7 +96,10 @@ void BM_GameSceneFrameRendered(benchmark::State& state) {
     state.counters["draw_calls"] = stats.draw_calls;
     state.counters["drawn_width"] = stats.drawn_width;
 }
-BENCHMARK(BM_GameSceneFrameRendered)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GameSceneFrameRendered)
+    ->ArgNames({"island", "quality"})
+    ->ArgsProduct({{0, 1, 4}, {0, 1, 2}})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace gb

@@ -16,6 +16,8 @@
 #include "engine/engine.h"
 #include "engine/physics/collider_shapes.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/save/data_folder.h"
+#include "engine/save/save_store.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -99,12 +101,21 @@ struct NullBuffer : std::streambuf {
     int overflow(int c) override { return c; }
 };
 
+// The angler fishes a free field: a save whose story is over, as the fishing scripts use.
+void EndStory(const std::filesystem::path& data_dir) {
+    std::filesystem::create_directories(data_dir);
+    SaveStore save(save_file_in(data_dir));
+    save.set_int("KeyFinEvCPNum_0", 15);
+    save.flush();
+}
+
 // The built-in angler lands one fish per iteration; the time per frame is the figure.
 void BM_IslandFrameFishing(benchmark::State& state) {
     NullBuffer null_buffer;
     std::ostream quiet(&null_buffer);
     headless::HeadlessFrontEnd front_end;
     const std::string data_dir = "/tmp/gb-bench-fishing-" + std::to_string(::getpid());
+    EndStory(data_dir);
     app::GameSession session({7, data_dir, GB_CONTENT_DIR, std::string(game::GAME_SCENE), "en"}, front_end,
                              game::RegisterScenes);
     session.start();

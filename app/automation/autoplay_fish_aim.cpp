@@ -67,10 +67,12 @@ std::optional<Vec2> aim_point(Engine& engine, const game::FishShadowController& 
     return std::nullopt;
 }
 
-const game::FishShadowController* pick_shadow(Engine& engine, Vec2 hero, const CastReach& reach) {
+const game::FishShadowController* pick_shadow(Engine& engine,
+                                              const std::vector<const game::FishShadowController*>& visible,
+                                              Vec2 hero, const CastReach& reach) {
     const game::FishShadowController* nearest = nullptr;
     float nearest_distance = 0.0f;
-    for (const game::FishShadowController* shadow : visible_shadows(engine)) {
+    for (const game::FishShadowController* shadow : visible) {
         if (!aim_point(engine, *shadow, hero, reach)) continue;
         const float distance = (shadow->object().position().xy() - hero).length();
         if (!nearest || distance < nearest_distance) {

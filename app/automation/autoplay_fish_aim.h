@@ -3,6 +3,7 @@
 // of the float's approach zone, and flees from one that lands within its escape zone; so the
 // float goes between the two, on fishable water, within the line's reach of the hero.
 #include <optional>
+#include <vector>
 
 #include "engine/core/math.h"
 
@@ -31,6 +32,8 @@ std::optional<Vec2> aim_point(Engine& engine, const game::FishShadowController& 
                               const CastReach& reach);
 
 // The nearest of the visible shadows that can be aimed at; null when there is none.
-const game::FishShadowController* pick_shadow(Engine& engine, Vec2 hero, const CastReach& reach);
+const game::FishShadowController* pick_shadow(Engine& engine,
+                                              const std::vector<const game::FishShadowController*>& visible,
+                                              Vec2 hero, const CastReach& reach);
 
 }  // namespace gb::app

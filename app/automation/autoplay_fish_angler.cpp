@@ -192,7 +192,10 @@ void FishAngler::enter_fishing_mode() {
 const game::FishShadowController* FishAngler::wait_for_shadow(const CastReach& reach) {
     const game::FishShadowController* shadow = nullptr;
     if (!run_until(
-            [&] { return (shadow = pick_shadow(session_.engine(), hero_position(), reach)) != nullptr; },
+            [&] {
+                Engine& engine = session_.engine();
+                return (shadow = pick_shadow(engine, shadows_.visible(engine), hero_position(), reach)) != nullptr;
+            },
             kShadowWait))
         throw GiveUp("no fish showed within reach for " + std::to_string(static_cast<int>(kShadowWait)) +
                      " s");
@@ -203,7 +206,7 @@ bool FishAngler::aim_at(const game::FishShadowController& shadow, const CastReac
     StickThumb thumb(session_);
     const Object& marker = scene_.marker->object();
     for (int64_t left = frames_in(kAimTime); left > 0; --left) {
-        const auto seen = visible_shadows(session_.engine());
+        const auto& seen = shadows_.visible(session_.engine());
         if (std::find(seen.begin(), seen.end(), &shadow) == seen.end()) return false;
         const std::optional<Vec2> spot = aim_point(session_.engine(), shadow, hero_position(), reach);
         if (!spot) return false;

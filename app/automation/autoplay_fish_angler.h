@@ -81,6 +81,7 @@ private:
 
     GameSession& session_;
     FishingScene scene_;
+    ShadowWatch shadows_;
     FishGoal goal_;
     int64_t frame_budget_;
     int64_t first_frame_;

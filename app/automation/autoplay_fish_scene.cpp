@@ -30,18 +30,14 @@ std::optional<FishingScene> find_fishing_scene(Engine& engine) {
     return scene;
 }
 
-std::vector<const game::FishShadowController*> visible_shadows(Engine& engine) {
-    std::vector<const game::FishShadowController*> seen;
-    for (const auto& root : engine.roots()) {
-        std::vector<game::FishShadowController*> shadows;
-        root->get_components_in_children(shadows);
-        for (const game::FishShadowController* shadow : shadows) {
-            const auto* sprite = shadow->object().get_component<SpriteRenderer>();
-            if (shadow->is_active_and_enabled() && sprite && sprite->color().a >= kSeenAlpha)
-                seen.push_back(shadow);
-        }
+const std::vector<const game::FishShadowController*>& ShadowWatch::visible(const Engine& engine) {
+    seen_.clear();
+    for (const game::FishShadowController* shadow : shadows_.in(engine)) {
+        if (!shadow->is_active_and_enabled()) continue;
+        const auto* sprite = shadow->object().get_component<SpriteRenderer>();
+        if (sprite && sprite->color().a >= kSeenAlpha) seen_.push_back(shadow);
     }
-    return seen;
+    return seen_;
 }
 
 }  // namespace gb::app

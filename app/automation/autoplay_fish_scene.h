@@ -5,6 +5,8 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/components_in_tree.h"
+
 namespace gb {
 class Engine;
 }
@@ -29,7 +31,14 @@ struct FishingScene {
 // Nothing outside a scene with the field controller, the hero and the marker.
 std::optional<FishingScene> find_fishing_scene(Engine& engine);
 
-// Shadows in the water that have faded in, not those fading in or out.
-std::vector<const game::FishShadowController*> visible_shadows(Engine& engine);
+// Shadows in the water that have faded in, not those fading in or out, in tree order.
+class ShadowWatch {
+public:
+    const std::vector<const game::FishShadowController*>& visible(const Engine& engine);
+
+private:
+    ComponentsInTree<game::FishShadowController> shadows_;
+    std::vector<const game::FishShadowController*> seen_;
+};
 
 }  // namespace gb::app

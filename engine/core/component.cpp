@@ -35,6 +35,15 @@ void Component::FixedUpdate() {
 void Component::LateUpdate() {
     unused_hooks_ |= static_cast<uint8_t>(Hook::LateUpdate);
 }
+void Component::OnTriggerEnter2D(Collider2D& /*other*/) {
+    unused_hooks_ |= static_cast<uint8_t>(Hook::TriggerEnter);
+}
+void Component::OnTriggerStay2D(Collider2D& /*other*/) {
+    unused_hooks_ |= static_cast<uint8_t>(Hook::TriggerStay);
+}
+void Component::OnTriggerExit2D(Collider2D& /*other*/) {
+    unused_hooks_ |= static_cast<uint8_t>(Hook::TriggerExit);
+}
 
 bool Component::is_active_and_enabled() const {
     return enabled_ && object_ && !object_->torn_down() && object_->active_in_hierarchy();

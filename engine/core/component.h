@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/component_hook.h"
+
 namespace gb {
 
 class Object;
@@ -36,8 +38,9 @@ public:
     // Creation order among the engine's components.
     uint64_t sequence() const { return sequence_; }
 
-    // The per-frame hooks; the engine calls each only on components whose class overrides it.
-    enum class Hook : uint8_t { Update = 1, FixedUpdate = 2, LateUpdate = 4 };
+    // The engine calls a per-frame or trigger hook only on components whose class overrides
+    // it, which it learns when a call first reaches the base's.
+    using Hook = ComponentHook;
     bool hook_unused(Hook hook) const { return (unused_hooks_ & static_cast<uint8_t>(hook)) != 0; }
 
     // Lifecycle hooks.
@@ -49,9 +52,9 @@ public:
     virtual void FixedUpdate();
     virtual void LateUpdate();
     virtual void OnDestroy() {}
-    virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
-    virtual void OnTriggerStay2D(Collider2D& /*other*/) {}
-    virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
+    virtual void OnTriggerEnter2D(Collider2D& other);
+    virtual void OnTriggerStay2D(Collider2D& other);
+    virtual void OnTriggerExit2D(Collider2D& other);
 
     // Named methods: the targets of delayed calls, animation events and button
     // bindings that data refers to by name. The int argument is optional.
@@ -86,7 +89,7 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool enable_notified_ = false;  // OnEnable ran more recently than OnDisable
-    uint8_t unused_hooks_ = 0;      // per-frame hooks the class leaves as the base's
+    uint8_t unused_hooks_ = 0;      // hooks the class leaves as the base's
     uint64_t sequence_ = 0;
     std::map<std::string, std::shared_ptr<const Method>, std::less<>> methods_;
 };

@@ -160,6 +160,14 @@ RectTransform& Object::make_rect() {
     return *rect_;
 }
 
+void Object::note_lacks_hook(ComponentHook hook) {
+    if (lacked_at_count_ != components_.size()) {
+        lacked_hooks_ = 0;
+        lacked_at_count_ = components_.size();
+    }
+    lacked_hooks_ |= static_cast<uint8_t>(hook);
+}
+
 void Object::attach_component(std::shared_ptr<Component> component) {
     component->object_ = this;
     Component& ref = *component;

@@ -6,6 +6,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "engine/core/component_hook.h"
 #include "engine/core/transform.h"
 
 namespace gb {
@@ -84,6 +85,12 @@ public:
     template <class T>
     void get_components_in_children(std::vector<T*>& out, bool include_inactive = false) const;
     const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
+    // Whether calls have shown that no component of the object has this hook; forgotten when
+    // a component is added. Lets the trigger dispatch pass over walls of many colliders.
+    bool lacks_hook(ComponentHook hook) const {
+        return lacked_at_count_ == components_.size() && (lacked_hooks_ & static_cast<uint8_t>(hook)) != 0;
+    }
+    void note_lacks_hook(ComponentHook hook);
 
 private:
     friend class Engine;
@@ -110,6 +117,8 @@ private:
         void* found;  // the T* asked for, or null
     };
     mutable std::vector<TypeLookup> lookups_;
+    uint8_t lacked_hooks_ = 0;
+    size_t lacked_at_count_ = 0;  // the component count lacked_hooks_ was learnt at
 };
 
 }  // namespace gb

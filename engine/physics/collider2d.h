@@ -61,6 +61,18 @@ private:
     std::vector<Transform> placed_chain_;
     Vec2 placed_offset_;
     b2AABB bounds_{b2Vec2_zero, b2Vec2_zero};
+    uint64_t placement_ = 0;  // new each time the shape is built again
+    // On a moving body: whether its shape met each collider it was tested against at the last
+    // step, with the placements both had then; a pair where neither was placed again since
+    // meets as it did.
+    struct Met {
+        const Collider2D* other;
+        uint64_t own_placement;
+        uint64_t other_placement;
+        bool overlap;
+    };
+    std::vector<Met> met_;
+    std::vector<Met> meeting_now_;
     Rigidbody2D* body_ = nullptr;  // valid during a step only
 };
 

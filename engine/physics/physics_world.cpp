@@ -147,6 +147,7 @@ void PhysicsWorld::place(Collider2D& c) {
     c.pieces_.clear();
     c.build_pieces(world_frame(c.object(), c.offset_), c.pieces_);
     c.bounds_ = shape_bounds(c.world_shape());
+    c.placement_ = ++last_placement_;
     // A transform or shape that is not finite keeps the collider out of every contact.
     c.placed_ = c.bounds_.IsValid();
     if (!c.placed_) return;
@@ -182,10 +183,24 @@ void PhysicsWorld::collect_meeting_pairs() {
             // Two moving sides: the one created first looks for both.
             if (on_moving_body(other) && other.order_ < c->order_) return;
             if (!reports_trigger(own, party(other), layers_)) return;
-            if (shapes_overlap(c->world_shape(), other.world_shape()))
-                pairs.push_back(TriggerTracker::pair_of(*c, other));
+            if (shapes_meet(*c, other)) pairs.push_back(TriggerTracker::pair_of(*c, other));
         });
+        std::swap(c->met_, c->meeting_now_);
+        c->meeting_now_.clear();
     }
+}
+
+// The overlap test is a pure function of both shapes: a pair placed as at the last step
+// meets as it did then.
+bool PhysicsWorld::shapes_meet(Collider2D& mover, const Collider2D& other) {
+    const auto same = [&](const Collider2D::Met& m) {
+        return m.other == &other && m.own_placement == mover.placement_ && m.other_placement == other.placement_;
+    };
+    const auto known = std::find_if(mover.met_.begin(), mover.met_.end(), same);
+    const bool overlap =
+        known != mover.met_.end() ? known->overlap : shapes_overlap(mover.world_shape(), other.world_shape());
+    mover.meeting_now_.push_back({&other, mover.placement_, other.placement_, overlap});
+    return overlap;
 }
 
 // Callbacks may destroy, deactivate or create objects: the events are a snapshot, objects are
@@ -197,39 +212,64 @@ void PhysicsWorld::dispatch(const std::vector<TriggerTracker::Event>& events) co
     }
 }
 
+namespace {
+
+ComponentHook hook_of(TriggerTracker::Phase phase) {
+    switch (phase) {
+        case TriggerTracker::Phase::Exit:
+            return ComponentHook::TriggerExit;
+        case TriggerTracker::Phase::Enter:
+            return ComponentHook::TriggerEnter;
+        case TriggerTracker::Phase::Stay:
+            break;
+    }
+    return ComponentHook::TriggerStay;
+}
+
+}  // namespace
+
 // Every active and enabled component of the collider's object hears it, and those of the
-// body's object when the collider sits below its body.
+// body's object when the collider sits below its body. An object none of whose components
+// has the hook (a wall of colliders) is passed over.
 void PhysicsWorld::notify(Collider2D& self, Collider2D& other, TriggerTracker::Phase phase) const {
     Object& own = self.object();
     if (own.destroyed()) return;
+    const ComponentHook hook = hook_of(phase);
     auto tell = [&](Object& object) {
+        if (object.lacks_hook(hook)) return;
         const auto& components = object.components();
         const size_t count = components.size();
         // Whether the object is active changes only with the tree: ask again only then.
         uint64_t asked_at = ~engine_.tree_version();
         bool active = false;
+        bool all_lack = true;
         for (size_t i = 0; i < count && i < components.size(); ++i) {
             Component* c = components[i].get();
             if (asked_at != engine_.tree_version()) {
                 asked_at = engine_.tree_version();
                 active = !object.torn_down() && object.active_in_hierarchy();
             }
-            if (!active || !c->enabled()) continue;
-            switch (phase) {
-                case TriggerTracker::Phase::Exit:
-                    c->OnTriggerExit2D(other);
-                    break;
-                case TriggerTracker::Phase::Enter:
-                    c->OnTriggerEnter2D(other);
-                    break;
-                case TriggerTracker::Phase::Stay:
-                    c->OnTriggerStay2D(other);
-                    break;
-            }
+            if (active && c->enabled()) call_hook(*c, other, phase);
+            all_lack = all_lack && c->hook_unused(hook);
         }
+        if (all_lack && count == components.size()) object.note_lacks_hook(hook);
     };
     tell(own);
     if (Rigidbody2D* body = body_now(self); body && &body->object() != &own) tell(body->object());
+}
+
+void PhysicsWorld::call_hook(Component& c, Collider2D& other, TriggerTracker::Phase phase) {
+    switch (phase) {
+        case TriggerTracker::Phase::Exit:
+            c.OnTriggerExit2D(other);
+            break;
+        case TriggerTracker::Phase::Enter:
+            c.OnTriggerEnter2D(other);
+            break;
+        case TriggerTracker::Phase::Stay:
+            c.OnTriggerStay2D(other);
+            break;
+    }
 }
 
 std::vector<Collider2D*> PhysicsWorld::overlap_point(Vec2 point, uint32_t layer_mask) {

@@ -70,8 +70,10 @@ private:
     void translate(Rigidbody2D& body, b2Vec2 motion);
     // Every pair that meets now, into meeting_.
     void collect_meeting_pairs();
+    static bool shapes_meet(Collider2D& mover, const Collider2D& other);
     void dispatch(const std::vector<TriggerTracker::Event>& events) const;
     void notify(Collider2D& self, Collider2D& other, TriggerTracker::Phase phase) const;
+    static void call_hook(Component& c, Collider2D& other, TriggerTracker::Phase phase);
     ContactParty party(const Collider2D& collider) const;
     static bool created_before_collider(const Collider2D* x, const Collider2D* y);
     static bool created_before_body(const Rigidbody2D* x, const Rigidbody2D* y);
@@ -107,6 +109,7 @@ private:
     std::vector<Obstacle> obstacles_;
     uint64_t last_order_ = 0;
     uint64_t last_registration_ = 0;
+    uint64_t last_placement_ = 0;
     // Bodies and colliders joining or leaving, and the scene tree, as of the last linking.
     uint64_t membership_version_ = 0;
     uint64_t linked_membership_ = ~uint64_t{0};

@@ -172,10 +172,12 @@ public:
     gb::Component* m_DayNightManager = nullptr;
     gb::Component* m_MessageManager = nullptr;  // PUB_MessageOff
     gb::Component* m_MainShopWindow = nullptr;  // PUB_Open (buying), PUB_SELLWindowOpen
-    gb::Component* m_ShipMakeWindow = nullptr;  // PUB_Open
-    gb::Component* m_RodMakeWindow = nullptr;   // PUB_Open
-    gb::Component* m_FoodMakeWindow = nullptr;  // PUB_Open
-    gb::Component* m_ItemBoxWindow = nullptr;   // PUB_Open
+    // The workshops and the item box: PUB_OpenSelect (their keeper's talk, with m_PepCon as the
+    // keeper) and PUB_Open.
+    gb::Component* m_ShipMakeWindow = nullptr;
+    gb::Component* m_RodMakeWindow = nullptr;
+    gb::Component* m_FoodMakeWindow = nullptr;
+    gb::Component* m_ItemBoxWindow = nullptr;
     // PUB_Open; PUB_OpenSelect for the bed, placing its choice at the hero it links itself.
     gb::Component* m_RestWindow = nullptr;
     gb::Component* m_FlogCollector = nullptr;  // PUB_SELECTBUTTON(select)

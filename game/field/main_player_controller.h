@@ -124,6 +124,8 @@ public:
     // Steering of this frame: the stick, or the desktop keys while the stick rests.
     gb::Vec2 Deflection() const;
     bool Walking() const { return m_Walking; }
+    // Turns to the side of the scale's sign (positive faces left); story walks turn him too.
+    void FaceTo(float x_scale);
 
 private:
     void PetStep(gb::Vec2 deflection);
@@ -132,7 +134,6 @@ private:
     void FootSteps(bool on);
     void RodSound(bool on);
     void SetVelocity(gb::Vec2 velocity);
-    void FaceTo(float x_scale);
     void MoveWalk(gb::Vec2 deflection);
     void MoveShip(gb::Vec2 deflection);
     void MoveMarker(gb::Vec2 deflection);

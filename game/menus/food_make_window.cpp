@@ -14,6 +14,7 @@
 #include "game/foundation/optional_views.h"
 #include "game/menus/bag_slot_views.h"
 #include "game/menus/item_pictures.h"
+#include "game/menus/keeper_talk.h"
 #include "game/menus/main_food_list_window.h"
 #include "game/menus/main_item_list_window.h"
 
@@ -27,6 +28,7 @@ constexpr gb::Color RED{1.0f, 0.0f, 0.0f, 1.0f};
 
 FoodMakeWindow::FoodMakeWindow() : Component("FoodMakeWindow") {
     bind_method("PUB_Init", [this] { PUB_Init(); });
+    bind_method("PUB_OpenSelect", [this] { PUB_OpenSelect(m_UiMng ? m_UiMng->m_PepCon : nullptr); });
     bind_method("PUB_Open", [this] { PUB_Open(); });
     bind_method_int("BTN_OpenSelectMatWind", [this](int right) { BTN_OpenSelectMatWind(right != 0); });
     bind_method_int("BTN_SelectMat", [this](int id) { BTN_SelectMat(id); });
@@ -48,6 +50,13 @@ EN_FOOD FoodMakeWindow::PasteOf(int32_t size_right, int32_t size_left) {
     if (size_right == FishPara::SIZE_S && size_left == FishPara::SIZE_S) return EN_FOOD::F08_SP_PASTE;
     if (size_right == FishPara::SIZE_L && size_left == FishPara::SIZE_L) return EN_FOOD::F09_HP_PASTE;
     return EN_FOOD::F07_PASTE;
+}
+
+void FoodMakeWindow::PUB_OpenSelect(gb::Component* pepoleController) {
+    if (!pepoleController || !m_UiMng) return;
+    m_PepCon = pepoleController;
+    OfferWorkshop(*m_UiMng, *m_PepCon, EN_SELECTBUTTON::SHOP_FOODMAKE,
+                  EN_SELECTBUTTON_TEXT::SELECTBUTTON_FOODMAKE);
 }
 
 void FoodMakeWindow::PUB_Open() {

@@ -41,6 +41,8 @@ public:
 
     // Called by the bag once its slots are loaded.
     void PUB_Init();
+    // The bait maker's talk: his welcome and the offer of the mixing.
+    void PUB_OpenSelect(gb::Component* pepoleController);
     void PUB_Open();
     void BTN_OpenSelectMatWind(bool right);
     void BTN_SelectMat(int32_t id);
@@ -79,6 +81,7 @@ public:
     gb::WindowControl* m_PasteSelectWindow = nullptr;
     gb::WindowControl* m_PasteCheckWindow = nullptr;
     GameUiController* m_UiMng = nullptr;
+    gb::Component* m_PepCon = nullptr;  // the bait maker who spoke last
 
 private:
     // The fish of a chosen slot, or -1.

@@ -15,6 +15,7 @@
 #include "game/foundation/optional_views.h"
 #include "game/menus/bag_slot_views.h"
 #include "game/menus/item_pictures.h"
+#include "game/menus/keeper_talk.h"
 #include "game/menus/main_item_list_window.h"
 
 namespace gb::game {
@@ -47,6 +48,7 @@ bool KnownMat(int32_t type) {
 
 ItemBoxWindow::ItemBoxWindow() : Component("ItemBoxWindow") {
     bind_method("PUB_Init", [this] { PUB_Init(); });
+    bind_method("PUB_OpenSelect", [this] { PUB_OpenSelect(m_UiMng ? m_UiMng->m_PepCon : nullptr); });
     bind_method("PUB_Open", [this] { PUB_Open(); });
     bind_method_int("BTN_SelectBoxMat", [this](int id) { BTN_SelectBoxMat(id); });
     bind_method("BTN_Output", [this] { BTN_Output(); });
@@ -105,6 +107,13 @@ void ItemBoxWindow::SaveBoxSlot(int32_t idx) const {
 
 void ItemBoxWindow::PUB_Init() {
     CopyBag();
+}
+
+void ItemBoxWindow::PUB_OpenSelect(gb::Component* pepoleController) {
+    if (!pepoleController || !m_UiMng) return;
+    m_PepCon = pepoleController;
+    OfferWorkshop(*m_UiMng, *m_PepCon, EN_SELECTBUTTON::SHOP_ITEMBOX,
+                  EN_SELECTBUTTON_TEXT::SELECTBUTTON_ITEMBOX);
 }
 
 void ItemBoxWindow::PUB_Open() {

@@ -35,6 +35,8 @@ public:
 
     // Called by the bag once its slots are loaded.
     void PUB_Init();
+    // The box keeper's talk: his welcome and the offer of the box.
+    void PUB_OpenSelect(gb::Component* pepoleController);
     void PUB_Open();
     void BTN_SelectBoxMat(int32_t id);
     void BTN_Output();
@@ -87,6 +89,7 @@ public:
     gb::WindowControl* m_InputWindow = nullptr;
     gb::WindowControl* m_OutputWindow = nullptr;
     GameUiController* m_UiMng = nullptr;
+    gb::Component* m_PepCon = nullptr;  // the box keeper who spoke last
 
 private:
     MainItemListWindow* Bag() const;

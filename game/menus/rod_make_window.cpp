@@ -9,6 +9,7 @@
 #include "game/foundation/localize.h"
 #include "game/foundation/optional_views.h"
 #include "game/menus/item_pictures.h"
+#include "game/menus/keeper_talk.h"
 #include "game/menus/main_item_list_window.h"
 
 namespace gb::game {
@@ -16,6 +17,7 @@ namespace gb::game {
 RodMakeWindow::RodMakeWindow() : Component("RodMakeWindow") {
     for (EN_ROD rod : m_LODType)
         m_key.push_back(Common::GetItemNumKey(ItemPara::EN_ITEM::ROD, static_cast<int32_t>(rod)));
+    bind_method("PUB_OpenSelect", [this] { PUB_OpenSelect(m_UiMng ? m_UiMng->m_PepCon : nullptr); });
     bind_method("PUB_Open", [this] { PUB_Open(); });
     bind_method_int("BTN_OpenMakeWind", [this](int id) { BTN_OpenMakeWind(id); });
     bind_method("BTN_MakeRod", [this] { BTN_MakeRod(); });
@@ -34,6 +36,13 @@ void RodMakeWindow::Start() {
 
 bool RodMakeWindow::Made(int32_t id) const {
     return Common::Get_SlotInt(m_key[static_cast<size_t>(id)], 0) > 0;
+}
+
+void RodMakeWindow::PUB_OpenSelect(gb::Component* pepoleController) {
+    if (!pepoleController || !m_UiMng) return;
+    m_PepCon = pepoleController;
+    OfferWorkshop(*m_UiMng, *m_PepCon, EN_SELECTBUTTON::SHOP_RODMAKE,
+                  EN_SELECTBUTTON_TEXT::SELECTBUTTON_RODMAKE);
 }
 
 void RodMakeWindow::PUB_Open() {

@@ -48,6 +48,8 @@ public:
 
     void Start() override;
 
+    // The rod maker's talk: his welcome and the offer of the recipes.
+    void PUB_OpenSelect(gb::Component* pepoleController);
     void PUB_Open();
     void BTN_OpenMakeWind(int32_t id);
     void BTN_MakeRod();
@@ -75,6 +77,7 @@ public:
     gb::WindowControl* m_MakeWind = nullptr;
     gb::WindowControl* m_CheckWind = nullptr;
     GameUiController* m_UiMng = nullptr;
+    gb::Component* m_PepCon = nullptr;  // the rod maker who spoke last
 
 private:
     bool Made(int32_t id) const;

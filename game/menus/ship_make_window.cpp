@@ -9,12 +9,14 @@
 #include "game/foundation/localize.h"
 #include "game/foundation/optional_views.h"
 #include "game/menus/item_pictures.h"
+#include "game/menus/keeper_talk.h"
 #include "game/menus/main_item_list_window.h"
 #include "game/menus/new_item_window.h"
 
 namespace gb::game {
 
 ShipMakeWindow::ShipMakeWindow() : Component("ShipMakeWindow") {
+    bind_method("PUB_OpenSelect", [this] { PUB_OpenSelect(m_UiMng ? m_UiMng->m_PepCon : nullptr, false); });
     bind_method("PUB_Open", [this] { PUB_Open(); });
     bind_method("BTN_MakeShip", [this] { BTN_MakeShip(); });
     bind_method("BTN_ShipMakeCheckWindow", [this] { BTN_ShipMakeCheckWindow(); });
@@ -53,6 +55,17 @@ void ShipMakeWindow::SetShipData() {
         SetText(m_MatLines[0].Name, Localize::Get(EN_STR_KEY_UI::LBL_SHIP_MAT_NONE));
 }
 
+void ShipMakeWindow::PUB_OpenSelect(gb::Component* pepoleController, bool flagStoryCall) {
+    if (!pepoleController || !m_UiMng) return;
+    m_PepCon = pepoleController;
+    if (m_ActFlagStory && !flagStoryCall) return;
+    if (Check_NextShipMake())
+        OfferWorkshop(*m_UiMng, *m_PepCon, EN_SELECTBUTTON::SHOP_SHIPMAKE,
+                      EN_SELECTBUTTON_TEXT::SELECTBUTTON_SHIPMAKE);
+    else
+        KeeperSays(*m_PepCon, EN_STR_KEY_MES_SPECIAL::SPECIALPP_SHIPNOMAKE);
+}
+
 void ShipMakeWindow::PUB_Open() {
     if (!HasNextShip() || !m_UiMng || !m_UiMng->m_ItemList) return;
     FindRecipeSlots(*m_UiMng->m_ItemList, Recipe(), m_BugMatId);
@@ -85,8 +98,9 @@ void ShipMakeWindow::MakeFailed(bool gold_missing) {
         StorySequence(gold_missing ? STORY_NG_GOLD : STORY_NG_MAT);
         return;
     }
-    const auto line = gold_missing ? EN_STR_KEY_MES_SPECIAL::SPECIALPP_NGGOLD : EN_STR_KEY_MES_SPECIAL::SPECIALPP_NGMAT;
-    if (m_PepCon) m_PepCon->call_method("PUB_SpecialMessage", static_cast<int>(line));
+    const auto line =
+        gold_missing ? EN_STR_KEY_MES_SPECIAL::SPECIALPP_NGGOLD : EN_STR_KEY_MES_SPECIAL::SPECIALPP_NGMAT;
+    if (m_PepCon) KeeperSays(*m_PepCon, line);
 }
 
 void ShipMakeWindow::Consume() {

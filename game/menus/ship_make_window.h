@@ -45,6 +45,9 @@ public:
 
     void Start() override;
 
+    // The shipwright's talk: the offer of the next ship, or his word that there is none. While
+    // the story's ship chapter holds the window, only the story's own call is answered.
+    void PUB_OpenSelect(gb::Component* pepoleController, bool flagStoryCall);
     void PUB_Open();
     void BTN_MakeShip();
     void BTN_ShipMakeCheckWindow();
@@ -73,7 +76,7 @@ public:
     gb::WindowControl* m_CheckWind = nullptr;
     GameUiController* m_UiMng = nullptr;
     NewItemWindow* m_NewItem = nullptr;
-    // The shipwright who opened the window: PUB_SpecialMessage(EN_STR_KEY_MES_SPECIAL) says a line.
+    // The shipwright who spoke last: he says why an order failed.
     gb::Component* m_PepCon = nullptr;
 
 private:

@@ -9,8 +9,7 @@
 #include "game/foundation/audio_manager.h"
 #include "game/menus/main_sell_window.h"
 #include "game/menus/power_up_window.h"
-#include "game/scenes/scene_layout.h"
-#include "game/scenes/window_parts.h"
+#include "game/scenes/trade_windows_builder.h"
 #include "game/services/admob_manager.h"
 #include "game/services/main_review_window.h"
 #include "game/services/video_card.h"
@@ -20,15 +19,13 @@ namespace {
 
 // The video card lies over everything but the loading covers.
 constexpr int VIDEO_CANVAS_ORDER = 50;
+// The field's boost tabs lie under every trade, workshop and service window.
+constexpr int BOOST_TABS_CANVAS_ORDER = TRADE_CANVAS_ORDER - 1;
 
-class BoostWindowsBuilder {
+class BoostWindowsBuilder : TradeWindowsBuilder {
 public:
     BoostWindowsBuilder(gb::Engine& engine, GameUiController& ui, AudioManager& audio)
-        : engine_(engine),
-          layout_(SceneLayout::Load(engine.resources(), BOOST_LAYOUT_FILE)),
-          ui_(ui),
-          audio_(audio),
-          parts_(engine, layout_, audio, CanvasRoot(engine, "BoostCanvas", TRADE_CANVAS_ORDER)) {}
+        : TradeWindowsBuilder(engine, ui, audio, BOOST_LAYOUT_FILE, "BoostCanvas") {}
 
     void Build() {
         auto& power = WindowComponentObject(engine_, "PowerUpWindow").add_component<PowerUpWindow>();
@@ -40,18 +37,17 @@ public:
             ui_.m_SellWindow = sell->get_component<MainSellWindow>();
             if (auto* window = sell->get_component<MainSellWindow>()) window->m_AdsManager = &ads;
         }
-        gb::Button& opener = BuildPowerUpTab(power);
+        gb::Object& tabs = CanvasRoot(engine_, "BoostTabsCanvas", BOOST_TABS_CANVAS_ORDER);
+        gb::Button& opener = BuildPowerUpTab(power, tabs);
         BuildPowerUp(power);
         power.m_Window->add_open_button(opener);
         BuildCheck(power);
-        BuildTab();
+        BuildTab(tabs);
         ads.m_VideoCard = &BuildVideoCard();
         BuildReview(WindowComponentObject(engine_, "MainReviewWindow").add_component<MainReviewWindow>());
     }
 
 private:
-    gb::Object& Paper(std::string_view name, gb::Object& parent) { return layout_.Panel(engine_, name, &parent).object(); }
-
     // One boost's row: name, description and its button, whose label and picture are returned.
     std::pair<gb::Text*, gb::Image*> Row(const char* name, PowerUpWindow& power, const char* method, EN_STR_KEY_UI title,
                                          EN_STR_KEY_UI mes, gb::Object& panel) {
@@ -62,9 +58,9 @@ private:
         return {&parts_.Label("BoostRowBtnText", button.object()), button.object().get_component<gb::Image>()};
     }
 
-    // The field's way into the power-up window: a tab under the clock, below the window's dim.
-    gb::Button& BuildPowerUpTab(PowerUpWindow& power) {
-        gb::Button& tab = layout_.ButtonNode(engine_, "PowerUpTab", engine_.find("BoostCanvas"));
+    // The field's way into the power-up window: a tab under the clock, below the windows' dims.
+    gb::Button& BuildPowerUpTab(PowerUpWindow& power, gb::Object& tabs) {
+        gb::Button& tab = layout_.ButtonNode(engine_, "PowerUpTab", &tabs);
         tab.bind_click(audio_, "BTN_Click");
         parts_.Fixed(power.m_Labels, "PowerUpTabText", tab.object(), EN_STR_KEY_UI::LBL_TAB_POWERUP);
         return tab;
@@ -96,8 +92,8 @@ private:
                      parts_.CloseBtn("PowerUpCheckCancelBtn", panel, window).object(), EN_STR_KEY_UI::BTN_CANCEL);
     }
 
-    void BuildTab() {
-        gb::Object& tab = Paper("BoostTab", *engine_.find("BoostCanvas"));
+    void BuildTab(gb::Object& tabs) {
+        gb::Object& tab = Paper("BoostTab", tabs);
         ui_.m_BoostTab = &tab;
         ui_.m_BoostTimeText = &parts_.Label("BoostTabTime", tab);
         gb::Object& effect = Paper("BoostTabEffect", tab);
@@ -137,12 +133,6 @@ private:
         card_object.set_active(false);
         return card;
     }
-
-    gb::Engine& engine_;
-    SceneLayout layout_;
-    GameUiController& ui_;
-    AudioManager& audio_;
-    WindowParts parts_;
 };
 
 }  // namespace

@@ -14,21 +14,15 @@
 #include "game/menus/new_item_window.h"
 #include "game/menus/rod_make_window.h"
 #include "game/menus/ship_make_window.h"
-#include "game/scenes/scene_layout.h"
-#include "game/scenes/settings_rows.h"
-#include "game/scenes/window_parts.h"
+#include "game/scenes/trade_windows_builder.h"
 
 namespace gb::game {
 namespace {
 
-class CraftWindowsBuilder {
+class CraftWindowsBuilder : TradeWindowsBuilder {
 public:
     CraftWindowsBuilder(gb::Engine& engine, GameUiController& ui, AudioManager& audio)
-        : engine_(engine),
-          layout_(SceneLayout::Load(engine.resources(), CRAFT_LAYOUT_FILE)),
-          ui_(ui),
-          rows_(engine, layout_, &audio),
-          parts_(engine, layout_, audio, CanvasRoot(engine, "CraftCanvas", TRADE_CANVAS_ORDER)) {}
+        : TradeWindowsBuilder(engine, ui, audio, CRAFT_LAYOUT_FILE, "CraftCanvas") {}
 
     void Build() {
         gb::Object* notice = engine_.find("MenuWindows/NewItemWindow");
@@ -49,10 +43,6 @@ public:
     }
 
 private:
-    gb::Text& Label(std::string_view name, gb::Object& parent) { return parts_.Label(name, parent); }
-    gb::Image& Picture(std::string_view name, gb::Object& parent) { return layout_.Panel(engine_, name, &parent); }
-    gb::Object& Paper(std::string_view name, gb::Object& parent) { return Picture(name, parent).object(); }
-
     // The four material lines of a recipe, "PREFIXMatN" with picture, name and count.
     std::vector<ST_RECIPE_LINE> MatLines(const std::string& prefix, gb::Object& panel) {
         std::vector<ST_RECIPE_LINE> lines;
@@ -176,17 +166,8 @@ private:
         gb::Object& header = Paper("PickerHeader", panel);
         parts_.Fixed(food.m_Labels, "PickerTitle", header, EN_STR_KEY_UI::LBL_PASTE_TITLE2);
         const int slots = ui_.m_ItemList ? static_cast<int>(ui_.m_ItemList->m_MatIcons.size()) : 0;
-        for (int i = 0; i < slots; ++i) {
-            gb::Button& slot =
-                parts_.IndexBtn("PickerSlot", panel, food, "BTN_SelectMat", i, "PickerSlot" + std::to_string(i));
-            parts_.PlaceInGrid(slot.object(), "PickerSlotGrid", i);
-            food.m_MatIcons.push_back(&Picture("PickerSlotIcon", slot.object()));
-            food.m_FishIcons.push_back(&Picture("PickerSlotFish", slot.object()));
-            food.m_MatNumTexts.push_back(&Label("PickerSlotNum", slot.object()));
-            gb::Object& ng = Paper("PickerSlotNG", slot.object());
-            ng.set_active(false);
-            food.m_NGPanel.push_back(&ng);
-        }
+        parts_.SlotGrid("PickerSlot", "PickerSlot", slots, panel, food, "BTN_SelectMat",
+                        {food.m_MatIcons, food.m_FishIcons, food.m_MatNumTexts}, &food.m_NGPanel);
         parts_.Fixed(food.m_Labels, "PickerCloseText", parts_.CloseBtn("PickerCloseBtn", panel, window).object(),
                      EN_STR_KEY_UI::BTN_BACK);
     }
@@ -204,12 +185,6 @@ private:
         ship.m_CheckName = &Confirmation("ShipCheckWindow", ship.m_CheckWind, ship.m_Labels, ship,
                                          "BTN_ShipMakeCheckWindow");
     }
-
-    gb::Engine& engine_;
-    SceneLayout layout_;
-    GameUiController& ui_;
-    SettingsRows rows_;
-    WindowParts parts_;
 };
 
 }  // namespace

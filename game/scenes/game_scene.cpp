@@ -26,6 +26,7 @@
 #include "game/scenes/day_night.h"
 #include "game/scenes/field_hud.h"
 #include "game/scenes/field_sensors_scene.h"
+#include "game/scenes/hole_side_event_scene.h"
 #include "game/scenes/island_map.h"
 #include "game/scenes/map_window_scene.h"
 #include "game/scenes/menu_windows.h"
@@ -116,6 +117,7 @@ public:
         BuildFlogCollector(ui, story);
         for (gb::Object* map : MapRoots(engine_))
             PlaceTownspeople(engine_, *map, ui, story.m_MessageManager);
+        WireHoleSideEvent(engine_);
         BuildStoryChapters(engine_, story);
     }
 

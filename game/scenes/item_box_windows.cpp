@@ -11,23 +11,17 @@
 #include "game/foundation/audio_manager.h"
 #include "game/menus/item_box_window.h"
 #include "game/menus/main_item_list_window.h"
-#include "game/scenes/scene_layout.h"
-#include "game/scenes/settings_rows.h"
-#include "game/scenes/window_parts.h"
+#include "game/scenes/trade_windows_builder.h"
 
 namespace gb::game {
 namespace {
 
 constexpr int BOX_SLOT_NUM = 30;
 
-class ItemBoxWindowsBuilder {
+class ItemBoxWindowsBuilder : TradeWindowsBuilder {
 public:
     ItemBoxWindowsBuilder(gb::Engine& engine, GameUiController& ui, AudioManager& audio)
-        : engine_(engine),
-          layout_(SceneLayout::Load(engine.resources(), ITEM_BOX_LAYOUT_FILE)),
-          ui_(ui),
-          rows_(engine, layout_, &audio),
-          parts_(engine, layout_, audio, CanvasRoot(engine, "ItemBoxCanvas", TRADE_CANVAS_ORDER)) {}
+        : TradeWindowsBuilder(engine, ui, audio, ITEM_BOX_LAYOUT_FILE, "ItemBoxCanvas") {}
 
     void Build() {
         auto& box = WindowComponentObject(engine_, "ItemBoxWindow").add_component<ItemBoxWindow>();
@@ -42,29 +36,13 @@ public:
     }
 
 private:
-    gb::Image& Picture(std::string_view name, gb::Object& parent) { return layout_.Panel(engine_, name, &parent); }
-    gb::Object& Paper(std::string_view name, gb::Object& parent) { return Picture(name, parent).object(); }
-
-    // A grid "PREFIXSlotN" of slot buttons calling `method`, with material, fish and count views.
-    void SlotGrid(const std::string& prefix, int count, gb::Object& panel, ItemBoxWindow& box, const char* method,
-                  std::vector<gb::Image*>& mats, std::vector<gb::Image*>& fish, std::vector<gb::Text*>& nums) {
-        for (int i = 0; i < count; ++i) {
-            gb::Button& slot =
-                parts_.IndexBtn("BoxSlot", panel, box, method, i, prefix + "Slot" + std::to_string(i));
-            parts_.PlaceInGrid(slot.object(), "BoxSlotGrid", i);
-            mats.push_back(&Picture("BoxSlotIcon", slot.object()));
-            fish.push_back(&Picture("BoxSlotFish", slot.object()));
-            nums.push_back(&parts_.Label("BoxSlotNum", slot.object()));
-        }
-    }
-
     void BuildBox(ItemBoxWindow& box) {
         gb::WindowControl& window = parts_.Window("ItemBoxWindow");
         box.m_BoxWindow = &window;
         gb::Object& panel = Paper("BoxPanel", window.object());
         parts_.Fixed(box.m_Labels, "BoxTitle", Paper("BoxHeader", panel), EN_STR_KEY_UI::LBL_BOX_TITLE);
-        SlotGrid("Box", BOX_SLOT_NUM, panel, box, "BTN_SelectBoxMat", box.m_BoxMatIcons, box.m_BoxFishIcons,
-                 box.m_BoxMatNumTexts);
+        parts_.SlotGrid("BoxSlot", "BoxSlot", BOX_SLOT_NUM, panel, box, "BTN_SelectBoxMat",
+                        {box.m_BoxMatIcons, box.m_BoxFishIcons, box.m_BoxMatNumTexts});
         parts_.Fixed(box.m_Labels, "BoxCloseText", parts_.CloseBtn("BoxCloseBtn", panel, window).object(),
                      EN_STR_KEY_UI::BTN_BACK);
     }
@@ -90,13 +68,8 @@ private:
         panel.set_name("BoxBugPanel");
         parts_.Fixed(box.m_Labels, "BoxTitle", Paper("BoxHeader", panel), EN_STR_KEY_UI::LBL_BOX_TITLE2);
         const int slots = ui_.m_ItemList ? static_cast<int>(ui_.m_ItemList->m_MatIcons.size()) : 0;
-        SlotGrid("BoxBug", slots, panel, box, "BTN_SelectBugMat", box.m_BugMatIcons, box.m_BugFishIcons,
-                 box.m_BugMatNumTexts);
-        for (int i = 0; i < slots; ++i) {
-            gb::Object& ng = Paper("BoxSlotNG", *engine_.find("BoxBugSlot" + std::to_string(i)));
-            ng.set_active(false);
-            box.m_BugMatNGs.push_back(&ng);
-        }
+        parts_.SlotGrid("BoxSlot", "BoxBugSlot", slots, panel, box, "BTN_SelectBugMat",
+                        {box.m_BugMatIcons, box.m_BugFishIcons, box.m_BugMatNumTexts}, &box.m_BugMatNGs);
         parts_.Fixed(box.m_Labels, "BoxCloseText", parts_.CloseBtn("BoxCloseBtn", panel, window).object(),
                      EN_STR_KEY_UI::BTN_BACK);
     }
@@ -118,12 +91,6 @@ private:
         parts_.Fixed(box.m_Labels, "BoxQtyCloseText", parts_.CloseBtn("BoxQtyCloseBtn", panel, window).object(),
                      EN_STR_KEY_UI::BTN_CLOSE);
     }
-
-    gb::Engine& engine_;
-    SceneLayout layout_;
-    GameUiController& ui_;
-    SettingsRows rows_;
-    WindowParts parts_;
 };
 
 }  // namespace

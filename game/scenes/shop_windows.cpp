@@ -1,6 +1,5 @@
 #include "game/scenes/shop_windows.h"
 
-#include <optional>
 #include <string>
 
 #include "engine/engine.h"
@@ -14,24 +13,53 @@
 #include "game/menus/main_sell_window.h"
 #include "game/menus/main_shop_window.h"
 #include "game/menus/new_item_window.h"
-#include "game/scenes/scene_layout.h"
-#include "game/scenes/settings_rows.h"
-#include "game/scenes/window_parts.h"
+#include "game/scenes/trade_windows_builder.h"
 
 namespace gb::game {
 namespace {
 
-class ShopWindowsBuilder {
+// The quantity row of an item's detail, laid out alike in the shop and the sell window: the
+// arrows down and up, the count on its plate, the total with its caption, the action button and
+// the close button.
+struct QuantityRow {
+    const char* down;
+    const char* down_method;
+    const char* up;
+    const char* up_method;
+    const char* count;
+    const char* total_caption;
+    const char* total;
+    const char* action;
+    const char* action_method;
+    const char* action_text;
+    EN_STR_KEY_UI action_key;
+    const char* close;
+    const char* close_text;
+    EN_STR_KEY_UI close_key;
+};
+
+constexpr QuantityRow SHOP_QUANTITY = {
+    .down = "ShopMinusBtn", .down_method = "BTN_Minus", .up = "ShopPlusBtn", .up_method = "BTN_Plus",
+    .count = "ShopSubNum", .total_caption = "ShopTotalCaption", .total = "ShopSubTotal",
+    .action = "ShopBuyBtn", .action_method = "BTN_Buy", .action_text = "ShopBuyText",
+    .action_key = EN_STR_KEY_UI::BTN_SHOP_BUY,
+    .close = "ShopSubCloseBtn", .close_text = "ShopSubCloseText", .close_key = EN_STR_KEY_UI::BTN_CLOSE,
+};
+
+constexpr QuantityRow SELL_QUANTITY = {
+    .down = "SellLeftBtn", .down_method = "BTN_SubLeft", .up = "SellRightBtn", .up_method = "BTN_SubRight",
+    .count = "SellSubNum", .total_caption = "SellTotalCaption", .total = "SellSubTotal",
+    .action = "SellBtn", .action_method = "BTN_Sell", .action_text = "SellBtnText",
+    .action_key = EN_STR_KEY_UI::LBL_SELL_BTN,
+    .close = "SellSubCloseBtn", .close_text = "SellSubCloseText", .close_key = EN_STR_KEY_UI::BTN_CANCEL,
+};
+
+class ShopWindowsBuilder : TradeWindowsBuilder {
 public:
     ShopWindowsBuilder(gb::Engine& engine, GameUiController& ui, AudioManager& audio)
-        : engine_(engine),
-          layout_(SceneLayout::Load(engine.resources(), SHOP_LAYOUT_FILE)),
-          ui_(ui),
-          audio_(audio),
-          rows_(engine, layout_, &audio) {}
+        : TradeWindowsBuilder(engine, ui, audio, SHOP_LAYOUT_FILE, "ShopCanvas") {}
 
     void Build() {
-        parts_.emplace(engine_, layout_, audio_, CanvasRoot(engine_, "ShopCanvas", TRADE_CANVAS_ORDER));
         auto& shop = WindowComponentObject(engine_, "MainShopWindow").add_component<MainShopWindow>();
         auto& sell = WindowComponentObject(engine_, "MainSellWindow").add_component<MainSellWindow>();
         shop.m_UiMng = &ui_;
@@ -46,22 +74,21 @@ public:
     }
 
 private:
-    gb::Text& Label(std::string_view name, gb::Object& parent) { return parts_->Label(name, parent); }
-    gb::Text& PlateLabel(const std::string& name, gb::Object& parent) { return parts_->PlateLabel(name, parent); }
+    gb::Text& PlateLabel(const std::string& name, gb::Object& parent) { return parts_.PlateLabel(name, parent); }
     void Fixed(FixedLabels& labels, std::string_view name, gb::Object& parent, EN_STR_KEY_UI key) {
-        parts_->Fixed(labels, name, parent, key);
+        parts_.Fixed(labels, name, parent, key);
     }
     gb::Button& Btn(std::string_view name, gb::Object& parent, gb::Component& target, const char* method) {
-        return parts_->Btn(name, parent, target, method);
+        return parts_.Btn(name, parent, target, method);
     }
     gb::Button& IndexBtn(std::string_view name, gb::Object& parent, gb::Component& target, const char* method,
                          int argument, const std::string& object_name) {
-        return parts_->IndexBtn(name, parent, target, method, argument, object_name);
+        return parts_.IndexBtn(name, parent, target, method, argument, object_name);
     }
     gb::Button& CloseBtn(std::string_view name, gb::Object& parent, gb::WindowControl& window) {
-        return parts_->CloseBtn(name, parent, window);
+        return parts_.CloseBtn(name, parent, window);
     }
-    gb::WindowControl& Window(const char* name) { return parts_->Window(name); }
+    gb::WindowControl& Window(const char* name) { return parts_.Window(name); }
 
     void BuildShopList(MainShopWindow& shop) {
         gb::WindowControl& window = Window("MainShopWindow");
@@ -72,7 +99,7 @@ private:
         for (int i = 0; i < MainShopWindow::MAX_ITEMPANEL; ++i) {
             gb::Button& button =
                 IndexBtn("ShopItem", panel, shop, "BTN_ShopSubOpen", i, "ShopItem" + std::to_string(i));
-            parts_->PlaceInGrid(button.object(), "ShopItemGrid", i);
+            parts_.PlaceInGrid(button.object(), "ShopItemGrid", i);
             MainShopWindow::ST_SHOP_UI ui;
             ui.Panel = &button.object();
             ui.PanelAlp = button.object().get_component<gb::Image>();
@@ -96,15 +123,7 @@ private:
         shop.m_SubGold = &PlateLabel("ShopSubGold", panel);
         shop.m_SubEffect = &Label("ShopSubEffect", panel);
         shop.m_SubMes = &Label("ShopSubMes", panel);
-        rows_.Arrow("ShopMinusBtn", panel, shop, "BTN_Minus");
-        rows_.Arrow("ShopPlusBtn", panel, shop, "BTN_Plus");
-        shop.m_SubNum = &PlateLabel("ShopSubNum", panel);
-        Fixed(shop.m_Labels, "ShopTotalCaption", panel, EN_STR_KEY_UI::LBL_SELL_TOTAL);
-        shop.m_SubTotal = &Label("ShopSubTotal", panel);
-        Fixed(shop.m_Labels, "ShopBuyText", Btn("ShopBuyBtn", panel, shop, "BTN_Buy").object(),
-              EN_STR_KEY_UI::BTN_SHOP_BUY);
-        Fixed(shop.m_Labels, "ShopSubCloseText", CloseBtn("ShopSubCloseBtn", panel, window).object(),
-              EN_STR_KEY_UI::BTN_CLOSE);
+        Quantity(SHOP_QUANTITY, panel, shop, window, shop.m_Labels, shop.m_SubNum, shop.m_SubTotal);
     }
 
     void BuildEquipQuestion(MainShopWindow& shop) {
@@ -129,13 +148,8 @@ private:
         gb::Object& header = layout_.Panel(engine_, "SellHeader", &panel).object();
         sell.m_MainMes = &Label("SellMes", header);
         const int slots = ui_.m_ItemList ? static_cast<int>(ui_.m_ItemList->m_MatIcons.size()) : 0;
-        for (int i = 0; i < slots; ++i) {
-            gb::Button& slot = IndexBtn("SellSlot", panel, sell, "BTN_SelectMat", i, "SellSlot" + std::to_string(i));
-            parts_->PlaceInGrid(slot.object(), "SellSlotGrid", i);
-            sell.m_MatIcons.push_back(&layout_.Panel(engine_, "SellSlotIcon", &slot.object()));
-            sell.m_FishIcons.push_back(&layout_.Panel(engine_, "SellSlotFish", &slot.object()));
-            sell.m_MatNumTexts.push_back(&Label("SellSlotNum", slot.object()));
-        }
+        parts_.SlotGrid("SellSlot", "SellSlot", slots, panel, sell, "BTN_SelectMat",
+                         {sell.m_MatIcons, sell.m_FishIcons, sell.m_MatNumTexts});
         BuildGoldOffer(sell, panel);
         gb::Button& close = CloseBtn("SellCloseBtn", panel, window);
         Fixed(sell.m_Labels, "SellCloseText", close.object(), EN_STR_KEY_UI::BTN_BACK);
@@ -169,23 +183,20 @@ private:
         sell.m_SubGold = &PlateLabel("SellSubGold", panel);
         Fixed(sell.m_SubLabels, "SellHaveCaption", panel, EN_STR_KEY_UI::LBL_SELL_HAVE);
         sell.m_SubHave = &Label("SellSubHave", panel);
-        rows_.Arrow("SellLeftBtn", panel, sell, "BTN_SubLeft");
-        rows_.Arrow("SellRightBtn", panel, sell, "BTN_SubRight");
-        sell.m_SubNum = &PlateLabel("SellSubNum", panel);
-        Fixed(sell.m_SubLabels, "SellTotalCaption", panel, EN_STR_KEY_UI::LBL_SELL_TOTAL);
-        sell.m_SubTotal = &Label("SellSubTotal", panel);
-        Fixed(sell.m_SubLabels, "SellBtnText", Btn("SellBtn", panel, sell, "BTN_Sell").object(),
-              EN_STR_KEY_UI::LBL_SELL_BTN);
-        Fixed(sell.m_SubLabels, "SellSubCloseText", CloseBtn("SellSubCloseBtn", panel, window).object(),
-              EN_STR_KEY_UI::BTN_CANCEL);
+        Quantity(SELL_QUANTITY, panel, sell, window, sell.m_SubLabels, sell.m_SubNum, sell.m_SubTotal);
     }
 
-    gb::Engine& engine_;
-    SceneLayout layout_;
-    GameUiController& ui_;
-    AudioManager& audio_;
-    SettingsRows rows_;
-    std::optional<WindowParts> parts_;
+    void Quantity(const QuantityRow& row, gb::Object& panel, gb::Component& target, gb::WindowControl& window,
+                  FixedLabels& labels, gb::Text*& count, gb::Text*& total) {
+        rows_.Arrow(row.down, panel, target, row.down_method);
+        rows_.Arrow(row.up, panel, target, row.up_method);
+        count = &PlateLabel(row.count, panel);
+        Fixed(labels, row.total_caption, panel, EN_STR_KEY_UI::LBL_SELL_TOTAL);
+        total = &Label(row.total, panel);
+        Fixed(labels, row.action_text, Btn(row.action, panel, target, row.action_method).object(), row.action_key);
+        Fixed(labels, row.close_text, CloseBtn(row.close, panel, window).object(), row.close_key);
+    }
+
     gb::WindowControl* sell_window_ = nullptr;
 };
 

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/anim/animator.h"
 #include "engine/engine.h"
 #include "engine/physics/collider_shapes.h"
 #include "engine/render/sprite_renderer.h"
@@ -20,7 +19,6 @@ constexpr float SHADOW_ART_SCALE = 0.3f;
 constexpr int32_t FIRST_STAGE = 0;        // the first island's fish stage
 constexpr int32_t NO_AREA = -1;           // it belongs to no fishing area the spawner keeps
 constexpr gb::Vec2 MAT_REACH{2.0f, 1.0f};
-constexpr const char* SHIP_SORTING_LAYER = "Character";
 
 // The lesson's fish: a funango whose record is set before it swims, so the first catch is a new
 // fish; hidden until the lesson shows it. The aiming marker meets only the water's layer, so the
@@ -45,22 +43,11 @@ void HomeOutSenser(gb::Engine& engine, gb::Object& mat) {
     senser.add_component<StoryStartSenser>().m_kindStoryProgress = Kind::STORYSENSOR_TRIGGER;
 }
 
-// The captain's ship at the first island's berth, hidden until the last morning; its animator
-// turns the picture by the heading the voyage gives it.
-void CaptainShip(gb::Engine& engine, const gb::Object& berth) {
-    gb::Object& ship = engine.create_object(std::string(CAPTAIN_SHIP));
-    ship.set_position(berth.position());
-    ship.add_component<gb::SpriteRenderer>("people/captain_ship/left_0").set_sorting_layer(SHIP_SORTING_LAYER);
-    ship.add_component<gb::Animator>().set_controller("captain_ship");
-    ship.set_active(false);
-}
-
 }  // namespace
 
 void BuildStoryProps(gb::Engine& engine) {
     if (gb::Object* shadow = engine.find(TUTORIAL_SHADOW)) TutorialShadow(engine, *shadow);
     if (gb::Object* mat = engine.find(HOME1_EXIT)) HomeOutSenser(engine, *mat);
-    if (const gb::Object* berth = engine.find(CAPTAIN_SHIP_BERTH)) CaptainShip(engine, *berth);
 }
 
 }  // namespace gb::game

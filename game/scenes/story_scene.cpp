@@ -17,6 +17,7 @@
 #include "engine/world/map_object_properties.h"
 #include "game/field/fish_area_senser.h"
 #include "game/field/game_ui_controller.h"
+#include "game/scenes/captain_ship.h"
 #include "game/scenes/island_map.h"
 #include "game/scenes/scene_layout.h"
 #include "game/scenes/story_persons.h"
@@ -34,6 +35,8 @@ namespace {
 
 // Over the field and its menus, under the catch windows, whose close buttons story steps wait for.
 constexpr int STORY_CANVAS_ORDER = 20;
+// A person's name label lies under the menu and the trade windows he opens, which cover him.
+constexpr int NAME_CANVAS_ORDER = 8;
 constexpr float TYPE_SPEED = 30.0f;  // characters a second
 constexpr gb::Vec2 TEXT_INSET{-48.0f, -36.0f};
 
@@ -64,6 +67,7 @@ public:
         BindPresses(ui, story);
         GameOver(canvas, story);
         BuildStoryPersons(engine_, links_.island, ui, story.m_MessageManager);
+        BuildCaptainShip(engine_, links_.island);
         BuildStoryProps(engine_);
         return story;
     }
@@ -94,7 +98,8 @@ private:
         typer.on_text_shown().add_method(story, "PUB_FukiDashi_OnTextShowed");
         message.m_Text = &text;
         message.m_TextAnimatorPlayer = &typer;
-        gb::Object& name = layout_.Panel(engine_, "NameWind", &root).object();
+        gb::Object& names = CanvasRoot(engine_, "NameCanvas", NAME_CANVAS_ORDER);
+        gb::Object& name = layout_.Panel(engine_, "NameWind", &names).object();
         name.get_component<gb::Image>()->set_raycast_target(false);
         message.m_NameWind = &name;
         message.m_NameText = &layout_.Label(engine_, "NameText", &name);

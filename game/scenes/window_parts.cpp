@@ -64,4 +64,20 @@ void WindowParts::PlaceInGrid(gb::Object& object, std::string_view grid, int ind
     object.rect()->anchored_position = layout_.GridCell(grid, index);
 }
 
+void WindowParts::SlotGrid(const std::string& slot, const std::string& object_prefix, int count, gb::Object& panel,
+                           gb::Component& target, const char* method, const BagSlotViews& views,
+                           std::vector<gb::Object*>* not_allowed) const {
+    for (int i = 0; i < count; ++i) {
+        gb::Object& button = IndexBtn(slot, panel, target, method, i, object_prefix + std::to_string(i)).object();
+        PlaceInGrid(button, slot + "Grid", i);
+        views.mats.push_back(&layout_.Panel(engine_, slot + "Icon", &button));
+        views.fish.push_back(&layout_.Panel(engine_, slot + "Fish", &button));
+        views.nums.push_back(&Label(slot + "Num", button));
+        if (!not_allowed) continue;
+        gb::Object& ng = layout_.Panel(engine_, slot + "NG", &button).object();
+        ng.set_active(false);
+        not_allowed->push_back(&ng);
+    }
+}
+
 }  // namespace gb::game

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/foundation/text_keys.h"
+#include "game/menus/bag_slot_views.h"
 #include "game/menus/fixed_labels.h"
 
 namespace gb {
@@ -53,6 +54,13 @@ public:
     gb::Button& CloseBtn(std::string_view name, gb::Object& parent, gb::WindowControl& window) const;
     // Element `name` placed at cell `index` of the grid element `grid`.
     void PlaceInGrid(gb::Object& object, std::string_view grid, int index) const;
+    // `count` slot buttons like the bag's: element `slot` at cell N of "<slot>Grid", named
+    // `object_prefix` N and calling `method`(N), each with a material picture "<slot>Icon", a fish
+    // picture "<slot>Fish" and a count "<slot>Num"; with `not_allowed`, a hidden panel "<slot>NG"
+    // over each.
+    void SlotGrid(const std::string& slot, const std::string& object_prefix, int count, gb::Object& panel,
+                  gb::Component& target, const char* method, const BagSlotViews& views,
+                  std::vector<gb::Object*>* not_allowed = nullptr) const;
 
 private:
     gb::Engine& engine_;

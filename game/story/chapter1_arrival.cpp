@@ -28,7 +28,7 @@ void BraveSays(StoryManager& sm, Chapter1Cast& c, EN_STR_KEY_STORYMES line) {
 // The close-up ends; after a short pause the Brave goes on.
 void BackFromTheCloseUp(StoryManager& sm, Chapter1Cast& c) {
     sm.Set_ChangeUpCineCam(false, StoryManager::DEF_OrthographicSize, false);
-    c.brave.FaceReset();
+    c.brave.ResetFace();
     if (sm.m_MessageManager) sm.m_MessageManager->PUB_MessageOff();
     gb::Object& captain = *c.m_CP1_7_Capten;
     StorySequence(sm)

@@ -86,7 +86,7 @@ void BuildFirstVoyage(StoryManager& sm, Chapter1Cast& c) {
                 sm.Change_Joystick(true);
                 c.brave.Exit(false, true);
                 c.brave.BlockTalk(false);
-                c.captain.FaceReset();
+                c.captain.ResetFace();
             },
             Handover::Sensor(c.m_CP1_7_CaptenCamera_storyStartSenser, EN_CP_NUM::CP1, EN_CP_IDX::CP1_7,
                              STEP_ASK_CAPTAIN))
@@ -107,8 +107,8 @@ void BuildFirstVoyage(StoryManager& sm, Chapter1Cast& c) {
             Handover::Answer())
         .step([&sm, &c] { PayTheFare(sm, c); }, Handover::Timer(2.5f))
         .step([&sm, &c] { BoardWalker(sm, c.voyage, VoyageWalker::Brave); }, Handover::Timer(2.5f))
-        .step([&sm, &c] { BoardWalker(sm, c.voyage, VoyageWalker::Hero); }, Handover::SequenceEnd())
-        .step([&sm, &c] { SailWaypoints(sm, c.voyage); }, Handover::SequenceEnd())
+        .step([&sm, &c] { BoardWalker(sm, c.voyage, VoyageWalker::Hero); }, Handover::Sequence())
+        .step([&sm, &c] { SailWaypoints(sm, c.voyage); }, Handover::Sequence())
         .step([&sm, &c] { LandWalker(sm, c.voyage, VoyageWalker::Captain, {}); }, Handover::Timer(1.0f))
         .step([&sm, &c] { LandWalker(sm, c.voyage, VoyageWalker::Brave, {}); }, Handover::Timer(1.0f))
         .step(
@@ -118,7 +118,7 @@ void BuildFirstVoyage(StoryManager& sm, Chapter1Cast& c) {
                     sm.PUB_StoryMainEvent(EN_CP_NUM::CP1, EN_CP_IDX::CP1_8);
                 });
             },
-            Handover::SequenceEnd());
+            Handover::Sequence());
     sm.PUB_AddPart(std::move(part));
 }
 

@@ -1,11 +1,13 @@
 #include "game/story/story_person.h"
 
 #include <memory>
+#include <string>
 
 #include "engine/anim/animator.h"
 #include "engine/core/object.h"
 #include "game/field/game_ui_controller.h"
 #include "game/story/message_manager.h"
+#include "game/world/pepole_controller.h"
 
 namespace gb::game {
 
@@ -23,7 +25,9 @@ gb::Component* FindTownsperson(const gb::Object& o) {
 }  // namespace
 
 StoryPerson::StoryPerson(gb::Object* body, MessageManager* bubble) : body_(body), bubble_(bubble) {
-    if (body_) townsperson_ = FindTownsperson(*body_);
+    if (!body_) return;
+    townsperson_ = FindTownsperson(*body_);
+    pepole_ = townsperson_ ? townsperson_->object().get_component<PepoleController>() : nullptr;
 }
 
 void StoryPerson::Face() { Call("PUB_ChangeFace", GameUiController::LinkPair(1, 1)); }
@@ -36,8 +40,6 @@ void StoryPerson::Exit(bool nameActive, bool markerActive) {
     }
     Call("PUB_Exit", GameUiController::LinkPair(nameActive ? 1 : 0, markerActive ? 1 : 0));
 }
-
-void StoryPerson::FaceReset() { Call("PUB_ChangeFace", GameUiController::LinkPair(0, 0)); }
 
 void StoryPerson::FaceSelect(int kind) { Call("PUB_ChangeFace_Select", kind); }
 
@@ -54,6 +56,18 @@ void StoryPerson::Suppress(bool suppressed) {
     if (suppressed) Marker(false);
     Call("PUB_Set_NameBlock", suppressed ? 1 : 0);
     Call("PUB_Set_FukidasiBlock", suppressed ? 1 : 0);
+}
+
+void StoryPerson::ResetFace() { Call("PUB_ChangeFace", GameUiController::LinkPair(0, 0)); }
+
+void StoryPerson::SetStoryText(EN_STR_KEY_STORYMES key, const StoryPerson& speaker) {
+    if (pepole_) pepole_->PUB_Set_StoryText(std::string(KeyName(key)), speaker.pepole_);
+}
+
+// A townsperson on a part of the person (the Brave's speech anchor) would walk that part away from
+// the rest of him: the person then follows as a whole through the story's own follower.
+PetFollower* StoryPerson::Follower() const {
+    return pepole_ && &pepole_->object() == body_ ? pepole_ : nullptr;
 }
 
 // A townsperson that lacks a method the story calls is a fault of that component, reported by

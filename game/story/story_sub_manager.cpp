@@ -39,7 +39,7 @@ void StorySubManager::PUB_DoSubEvKey(SubEv subkind, int32_t SetNum) {
 
 void StorySubManager::Do_EVSUB_HOLE(SubEv subkind, int32_t value) {
     if (value == 0) {
-        if (m_Hole) m_Hole->call_method("PUB_Set_FlagWarpNG", 1);
+        if (m_Hole) m_Hole->call_required("PUB_Set_FlagWarpNG", 1);
         StandAt(m_Pepole_HoleEventOff);
         SetOffer(true);
         return;
@@ -49,7 +49,7 @@ void StorySubManager::Do_EVSUB_HOLE(SubEv subkind, int32_t value) {
     } else {
         OpenWithWalk();
     }
-    if (m_Hole) m_Hole->call_method("PUB_Set_FlagWarpNG", 0);
+    if (m_Hole) m_Hole->call_required("PUB_Set_FlagWarpNG", 0);
     SetOffer(false);
 }
 
@@ -99,12 +99,12 @@ void StorySubManager::StandAt(const gb::Object* anchor) {
 }
 
 void StorySubManager::SetOffer(bool offered) {
-    if (m_Pepole_HoleController) m_Pepole_HoleController->call_method("PUB_SetFlag_SelectMes", offered);
+    if (m_Pepole_HoleController) m_Pepole_HoleController->call_required("PUB_SetFlag_SelectMes", offered);
 }
 
 void StorySubManager::ChangeFace(bool talking) {
     if (m_Pepole_HoleController)
-        m_Pepole_HoleController->call_method("PUB_ChangeFace", GameUiController::LinkPair(talking, 0));
+        m_Pepole_HoleController->call_required("PUB_ChangeFace", GameUiController::LinkPair(talking, 0));
 }
 
 }  // namespace gb::game

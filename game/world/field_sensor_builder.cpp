@@ -9,6 +9,7 @@
 #include "engine/world/map_object_properties.h"
 #include "game/field/main_player_controller.h"
 #include "game/foundation/enum_names.h"
+#include "game/story/story_start_senser.h"
 #include "game/world/active_controller.h"
 #include "game/world/active_switch_senser.h"
 #include "game/world/bed_senser.h"
@@ -49,6 +50,7 @@ public:
         Each("Bed", &Builder::Bed);
         Each("SwitchPlate", &Builder::Plate);
         Each("ObjectGroup", &Builder::Group);
+        Each("StoryStartSenser", &Builder::StorySenser);
         return std::move(built_);
     }
 
@@ -195,6 +197,19 @@ private:
         warp.m_GameUiController = links_.ui;
         warp.m_StageNameView = links_.banner;
         built_.warps.push_back(&warp);
+    }
+
+    // An area the story arms: the hero entering it (or, with kind STORYSENSOR_TRIGGERFISHMAKER,
+    // the fishing marker) starts the part it is armed with.
+    void StorySenser(gb::Object& o, const Props& p) {
+        using Kind = StoryStartSenser::EN_KIND_STORYPROGRESS;
+        const std::string kind = p.string_or("kind", "STORYSENSOR_TRIGGER");
+        if (kind != "STORYSENSOR_TRIGGER" && kind != "STORYSENSOR_TRIGGERFISHMAKER") {
+            Problem(o, "kind \"" + kind + "\" is no kind of story sensor");
+            return;
+        }
+        o.add_component<StoryStartSenser>().m_kindStoryProgress =
+            kind == "STORYSENSOR_TRIGGER" ? Kind::STORYSENSOR_TRIGGER : Kind::STORYSENSOR_TRIGGERFISHMAKER;
     }
 
     gb::Object* Hero() const { return links_.hero ? &links_.hero->object() : nullptr; }

@@ -73,6 +73,11 @@ void PepoleController::BindMethods() {
     bind_method_int("PUB_CpuNameActive", [this](int on) { PUB_CpuNameActive(on != 0); });
     bind_method_int("PUB_FlagAct", [this](int on) { PUB_FlagAct(on != 0); });
     bind_method_int("PUB_ChangeFace_Select", [this](int kind) { PUB_ChangeFace_Select(kind); });
+    bind_method_int("PUB_SpecialMessage", [this](int line) {
+        // A number no trade line has is a fault of the caller, not a line to say.
+        if (!KeyName(static_cast<EN_STR_KEY_MES_SPECIAL>(line)).empty())
+            PUB_SpecialMessage(static_cast<EN_STR_KEY_MES_SPECIAL>(line));
+    });
     bind_method_int("PUB_SetFlag_SelectMes", [this](int on) { PUB_SetFlag_SelectMes(on != 0); });
     bind_method_int("PUB_SetSelectMesNum_Multi", [this](int num) { PUB_SetSelectMesNum_Multi(num); });
     bind_method_int("PUB_SetFlag_m_SpecialMes", [this](int on) { PUB_SetFlag_m_SpecialMes(on != 0); });
@@ -212,9 +217,9 @@ bool PepoleController::FillDestinations(EN_ISLANDNUM last, std::array<EN_SELECTB
     return false;
 }
 
-void PepoleController::TradeLine() {
+void PepoleController::PUB_SpecialMessage(EN_STR_KEY_MES_SPECIAL line) {
     PUB_ChangeFace(true, WHITEHUKIDASHI_NONE);
-    Say(KeyName(EN_STR_KEY_MES_SPECIAL::SPECIALPP_SHOP), object());
+    Say(KeyName(line), object());
 }
 
 void PepoleController::CallWindow(gb::Component* window, std::string_view method,
@@ -226,7 +231,7 @@ void PepoleController::PUB_Shop() {
     NameOff();
     if (m_GameUiController == nullptr || m_GameUiController->m_MainShopWindow == nullptr) return;
     CallWindow(m_GameUiController->m_MainShopWindow, "PUB_SetKind", m_ShopKind);
-    TradeLine();
+    PUB_SpecialMessage(EN_STR_KEY_MES_SPECIAL::SPECIALPP_SHOP);
     m_GameUiController->PUB_Set_SelectBtn(true, EN_SELECTBUTTON::SHOP_BUY,
                                           ButtonText(EN_SELECTBUTTON_TEXT::SELECTBUTTON_BUY));
     m_GameUiController->PUB_Set_SelectBtn(false, EN_SELECTBUTTON::SHOP_SELL,
@@ -239,7 +244,7 @@ void PepoleController::PUB_INN() {
     NameOff();
     if (m_GameUiController == nullptr || m_GameUiController->m_RestWindow == nullptr) return;
     CallWindow(m_GameUiController->m_RestWindow, "PUB_Inn", m_InnGold);
-    TradeLine();
+    PUB_SpecialMessage(EN_STR_KEY_MES_SPECIAL::SPECIALPP_SHOP);
     m_GameUiController->PUB_Set_SelectBtn(true, EN_SELECTBUTTON::SHOP_RESTWINDOW,
                                           ButtonText(EN_SELECTBUTTON_TEXT::SELECTBUTTON_RESTWINDOW));
     m_GameUiController->PUB_Set_SelectBtn(false, EN_SELECTBUTTON::NONE_EVENT,
@@ -251,42 +256,29 @@ void PepoleController::PUB_INN() {
 void PepoleController::PUB_ShipShop() {
     NameOff();
     CallWindow(m_StorySen, "PUB_EventExec");
-    if (m_GameUiController)
-        OfferWorkshop(m_GameUiController->m_ShipMakeWindow, EN_SELECTBUTTON::SHOP_SHIPMAKE,
-                      EN_SELECTBUTTON_TEXT::SELECTBUTTON_SHIPMAKE);
+    if (m_GameUiController) AskWorkshop(m_GameUiController->m_ShipMakeWindow);
 }
 
 void PepoleController::PUB_RodShop() {
     NameOff();
-    if (m_GameUiController)
-        OfferWorkshop(m_GameUiController->m_RodMakeWindow, EN_SELECTBUTTON::SHOP_RODMAKE,
-                      EN_SELECTBUTTON_TEXT::SELECTBUTTON_RODMAKE);
+    if (m_GameUiController) AskWorkshop(m_GameUiController->m_RodMakeWindow);
 }
 
 void PepoleController::PUB_FoodShop() {
     NameOff();
-    if (m_GameUiController)
-        OfferWorkshop(m_GameUiController->m_FoodMakeWindow, EN_SELECTBUTTON::SHOP_FOODMAKE,
-                      EN_SELECTBUTTON_TEXT::SELECTBUTTON_FOODMAKE);
+    if (m_GameUiController) AskWorkshop(m_GameUiController->m_FoodMakeWindow);
 }
 
 void PepoleController::PUB_ItemBoxShop() {
     NameOff();
-    if (m_GameUiController)
-        OfferWorkshop(m_GameUiController->m_ItemBoxWindow, EN_SELECTBUTTON::SHOP_ITEMBOX,
-                      EN_SELECTBUTTON_TEXT::SELECTBUTTON_ITEMBOX);
+    if (m_GameUiController) AskWorkshop(m_GameUiController->m_ItemBoxWindow);
 }
 
-// The workshops and the item box ask before their window opens: the answer opens it through
-// the field's answer buttons, and nothing is offered while the window is missing.
-void PepoleController::OfferWorkshop(gb::Component* window, EN_SELECTBUTTON open,
-                                     EN_SELECTBUTTON_TEXT caption) {
+// A workshop's window says what its keeper offers (PUB_OpenSelect, with this person as the
+// field's talk partner); nothing is said while the window is missing.
+void PepoleController::AskWorkshop(gb::Component* window) {
     if (window == nullptr) return;
-    TradeLine();
-    m_GameUiController->PUB_Set_SelectBtn(true, open, ButtonText(caption));
-    m_GameUiController->PUB_Set_SelectBtn(false, EN_SELECTBUTTON::NONE_EVENT,
-                                          ButtonText(EN_SELECTBUTTON_TEXT::SELECTBUTTON_NOPAY));
-    m_GameUiController->PUB_SetActive_SelectMessage(true, 1, false);
+    window->call_method("PUB_OpenSelect");
     m_Talk = true;
 }
 
@@ -300,7 +292,7 @@ void PepoleController::PUB_Yusha() {
 void PepoleController::PUB_FlogCollector() {
     NameOff();
     if (m_GameUiController == nullptr || m_GameUiController->m_FlogCollector == nullptr) return;
-    TradeLine();
+    PUB_SpecialMessage(EN_STR_KEY_MES_SPECIAL::SPECIALPP_SHOP);
     using S = EN_SELECTBUTTON;
     using T = EN_SELECTBUTTON_TEXT;
     const std::array<S, MULTI_BUTTONS> kinds{S::FLOG_GIVE, S::FLOG_NEXTINFO, S::FLOG_INFO,

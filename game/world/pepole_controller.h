@@ -12,6 +12,7 @@
 #include "engine/core/component.h"
 #include "game/field/pet_follower.h"
 #include "game/foundation/common_enums.h"
+#include "game/foundation/text_keys.h"
 #include "game/world/face_sets.h"
 
 namespace gb {
@@ -71,6 +72,8 @@ public:
     void PUB_FlagAct(bool FlagAct);
     void PUB_ChangeFace(bool FlagChange, int32_t WhiteHukidashi);
     void PUB_ChangeFace_Select(int32_t kind);
+    // A trade line said at this person with his talking face (a workshop window's answers).
+    void PUB_SpecialMessage(EN_STR_KEY_MES_SPECIAL line);
     void PUB_Set_StoryText(std::string StoryTextKey, PepoleController* StoryText_TalkChara);
     void PUB_Clear_StoryText();
     void PUB_SetFlag_SelectMes(bool setflag);
@@ -137,8 +140,7 @@ private:
     void NameOff();
     void TwoButtonChoice();
     void MultiChoice();
-    void TradeLine();
-    void OfferWorkshop(gb::Component* window, EN_SELECTBUTTON open, EN_SELECTBUTTON_TEXT caption);
+    void AskWorkshop(gb::Component* window);
     // Calls `method` of a trade window wired to the field controller; nothing while it is missing.
     void CallWindow(gb::Component* window, std::string_view method, std::optional<int> argument = {});
     void MoveStop();

@@ -10,6 +10,7 @@
 #include "engine/world/map_object_properties.h"
 #include "game/field/character_part.h"
 #include "game/foundation/text_keys.h"
+#include "game/story/story_start_senser.h"
 #include "game/world/pepole_controller.h"
 
 namespace gb::game {
@@ -20,6 +21,7 @@ constexpr float REACH_RADIUS = 1.2f;                // in the person's own units
 constexpr gb::Vec3 NECK{0.0f, 9.0f / 16.0f, 0.0f};  // the feet stand on the origin
 constexpr gb::Vec3 BUBBLE{0.0f, 1.7f, 0.0f};
 constexpr const char* ANIMATOR = "townsperson";
+constexpr int SENSOR_LAYER = 0;
 
 class Builder {
 public:
@@ -68,6 +70,8 @@ private:
         person.m_InnGold = p.int_or("inn_gold", PepoleController::DEFAULT_INN_GOLD);
         person.m_NOCHANGE_Face = p.bool_or("no_face_change", false);
         person.m_BlockDirectChange = p.bool_or("block_turn", false);
+        const std::string senser = p.string_or("story_senser", "");
+        if (!senser.empty()) person.m_StorySen = &StorySenser(spot, senser);
         built_.people.push_back(&person);
     }
 
@@ -113,6 +117,17 @@ private:
         bubble.add_component<gb::SpriteRenderer>("people/marker/bubble").set_sorting_layer(CHARACTER_LAYER);
         person.m_Fukidasi = &bubble;
         return person;
+    }
+
+    // The story sensor a story person carries: the hero coming within reach, or talking to
+    // him, starts the part the story arms it with.
+    StoryStartSenser& StorySenser(gb::Object& spot, const std::string& name) {
+        gb::Object& senser = engine_.create_object(name, &spot);
+        senser.set_layer(SENSOR_LAYER);
+        // A body of its own, so the person's talk reach does not hear this area as well.
+        senser.add_component<gb::Rigidbody2D>(gb::BodyType::Kinematic);
+        senser.add_component<gb::CircleCollider2D>(REACH_RADIUS).set_trigger(true);
+        return senser.add_component<StoryStartSenser>();
     }
 
     static std::string BodySprite(int face_type) {

@@ -6,6 +6,7 @@
 //   lines        the line table: "KEY FACE;KEY FACE;..." (FACE an EN_FACE_MODE name, NORMAL when absent)
 //   face_type    the face set, 0 to 16
 //   shop_kind, inn_gold, no_face_change, block_turn   as the trade and the portrait need
+//   story_senser the name of the story sensor a story person carries (its talk fires it too)
 // A person without a valid name key or any line is left out and named among the problems.
 #include <string>
 #include <vector>

@@ -16,6 +16,8 @@ namespace gb::game {
 WarpSenser::WarpSenser() : Component("WarpSenser") {
     bind_method("MovePos", [this] { MovePos(); });
     bind_method("WarpNG", [this] { WarpNG(); });
+    // The side event closes or opens a passage by name; a closed one refuses without a line.
+    bind_method_int("PUB_Set_FlagWarpNG", [this](int closed) { PUB_Set_FlagWarpNG(closed != 0, ""); });
 }
 
 // Only the hero: a fish shadow or the float's zones crossing a door must not carry him off.

@@ -242,7 +242,7 @@ private:
             if (!map)
                 faults_.push_back(std::string(anchor.map) + ": the map is missing, and " + std::string(anchor.object) +
                                   " with it");
-            else if (!map->map.object(anchor.object))
+            else if (!map->map.object(anchor.object) && !map->map.layer(anchor.object))
                 Fault(*map, nullptr, std::string(anchor.object) + ", which the story needs, is missing");
         }
     }

@@ -185,6 +185,35 @@ TEST(PhysicsTriggers, CallbacksGoByCreationOrderAndAlsoToTheBodyOfAChildCollider
                             "Feet:Enter(First)", "Hero:Enter(First)"}));
 }
 
+// A wall of bare colliders hears nothing, step after step, until a component that listens
+// joins it; from then on that component hears every phase.
+TEST(PhysicsTriggers, AWallOfBareCollidersHearsOnceAListenerJoinsIt) {
+    Trace trace;
+    Engine engine;
+    Object* wall = nullptr;
+    Object* hero = nullptr;
+    engine.build_scene("Fixture", [&](Engine& e) {
+        wall = &e.create_object("Wall");
+        for (int i = 0; i < 3; ++i)
+            wall->add_component<BoxCollider2D>(Vec2{2.0f, 2.0f}).set_trigger(true);
+        hero = &e.create_object("Hero");
+        hero->add_component<Rigidbody2D>();
+        hero->add_component<CircleCollider2D>(0.5f);
+    });
+    engine.run_frames(3);
+    wall->add_component<ContactLog>(trace, "Wall");
+    engine.run_frame();
+    EXPECT_EQ(trace, (Trace{"Wall:Stay(Hero)", "Wall:Stay(Hero)", "Wall:Stay(Hero)"}));
+    trace.clear();
+    put(*hero, {5.0f, 0.0f});
+    engine.run_frame();
+    EXPECT_EQ(trace, (Trace{"Wall:Exit(Hero)", "Wall:Exit(Hero)", "Wall:Exit(Hero)"}));
+    trace.clear();
+    put(*hero, {0.0f, 0.0f});
+    engine.run_frame();
+    EXPECT_EQ(trace, (Trace{"Wall:Enter(Hero)", "Wall:Enter(Hero)", "Wall:Enter(Hero)"}));
+}
+
 TEST(PhysicsTriggers, CallbacksThatDestroyAndDeactivateDuringDispatchAreSafe) {
     Trace trace;
     Engine engine;

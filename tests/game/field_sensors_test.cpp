@@ -11,6 +11,9 @@
 #include "game/foundation/common.h"
 #include "game/foundation/localize.h"
 #include "game/foundation/save_keys.h"
+#include "game/story/story_manager.h"
+#include "game/story/story_part.h"
+#include "game/story/story_start_senser.h"
 #include "game/world/active_controller.h"
 #include "game/world/main_lock_chest_cross.h"
 #include "game/world/warp_senser.h"
@@ -237,6 +240,13 @@ TEST(FieldWarp, AClosedPassageSpeaksItsRefusalForTwoSecondsOrLetsTheHeroWalkOver
     field.WalkTo({0.0f, 0.0f});
     field.engine.run_seconds(0.7);
     EXPECT_NEAR(field.HeroAt().x, 20.0f, 0.2f);
+
+    // The hole's side event opens a passage by name.
+    EXPECT_TRUE(sensors.warps[1]->call_required("PUB_Set_FlagWarpNG", 0));
+    field.WalkTo({0.0f, 3.0f});
+    field.WalkTo({0.0f, 6.0f});
+    field.engine.run_seconds(0.7);
+    EXPECT_NEAR(field.HeroAt().x, 20.0f, 0.2f);
 }
 
 TEST(FieldSensorsSmall, BedQuayPlateAndGroupAnswerTheHero) {
@@ -286,6 +296,37 @@ TEST(FieldSensorsSmall, BedQuayPlateAndGroupAnswerTheHero) {
     EXPECT_FALSE(dark.active_self());
 }
 
+// A story sensor area of a map fires the part it is armed with when the hero walks in; one for
+// the fishing marker does not hear the hero.
+TEST(FieldSensorsSmall, AStorySensorAreaStartsItsArmedPartForWhatItsKindHears) {
+    SensorField field;
+    field.Begin();
+    gb::Object& path = field.Place("PathLine", "StoryStartSenser", {}, {0.0f, 0.0f}, {4.0f, 1.0f});
+    gb::Object& pool = field.Place("PoolLine", "StoryStartSenser", Props({{"kind", "STORYSENSOR_TRIGGERFISHMAKER"s}}),
+                                   {10.0f, 0.0f}, {4.0f, 1.0f});
+    const FieldSensors sensors = field.Attach();
+    ASSERT_TRUE(sensors.problems.empty()) << sensors.problems.front();
+    auto* story = field.Find("StoryManager").get_component<StoryManager>();
+    std::vector<EN_CP_IDX> ran;
+    for (EN_CP_IDX idx : {EN_CP_IDX::CP3_2_1, EN_CP_IDX::CP3_1_2}) {
+        StoryPart part(EN_CP_NUM::CP3_1, idx);
+        part.step([&ran, idx] { ran.push_back(idx); }, Handover::Idle());
+        story->PUB_AddPart(std::move(part));
+    }
+    ASSERT_NE(path.get_component<StoryStartSenser>(), nullptr);
+    ASSERT_NE(pool.get_component<StoryStartSenser>(), nullptr);
+    story->m_CntSequence = 0;
+    path.get_component<StoryStartSenser>()->PUB_FlagAct(EN_CP_NUM::CP3_1, EN_CP_IDX::CP3_1_2);
+    pool.get_component<StoryStartSenser>()->PUB_FlagAct(EN_CP_NUM::CP3_1, EN_CP_IDX::CP3_2_1);
+    field.WalkTo({10.0f, 0.0f});
+    EXPECT_TRUE(ran.empty());
+    field.WalkTo({0.0f, 0.0f});
+    EXPECT_EQ(ran, std::vector<EN_CP_IDX>{EN_CP_IDX::CP3_1_2});
+    field.WalkTo({0.0f, 6.0f});
+    field.WalkTo({0.0f, 0.0f});
+    EXPECT_EQ(ran.size(), 1u);
+}
+
 TEST(FieldSensorBuilder, AnObjectWhosePropertiesDoNotHoldUpIsReportedAndGetsNoSensor) {
     struct Case {
         const char* type;
@@ -307,6 +348,7 @@ TEST(FieldSensorBuilder, AnObjectWhosePropertiesDoNotHoldUpIsReportedAndGetsNoSe
         {"ShipRide", Props({{"island", "DADAN"s}}), "Board"},
         {"SwitchPlate", Props({{"on", "Spot"s}}), "off"},
         {"ObjectGroup", Props({{"act", "Spot,Gone"s}}), "Gone"},
+        {"StoryStartSenser", Props({{"kind", "SIDEWAYS"s}}), "SIDEWAYS"},
     };
     for (const Case& c : cases) {
         gb::Engine e;

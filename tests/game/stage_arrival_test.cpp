@@ -52,9 +52,24 @@ const Object* ShadowIn(Engine& engine, const MapObjectProperties& area) {
 }
 
 TEST(StageArrival, TheResumedHeroStandsOnHisStagesStartOnGroundAndFindsItsFish) {
-    for (EN_ISLANDNUM island : {EN_ISLANDNUM::FIRSTISLAND, EN_ISLANDNUM::Cossack}) {
+    const struct {
+        EN_ISLANDNUM island;
+        int finished;     // the last finished chapter the save holds
+        bool makes_fish;  // by the stage's table of the spawner
+    } stages[] = {
+        {EN_ISLANDNUM::FIRSTISLAND, test::FieldFixture::LAST_CHAPTER, true},
+        {EN_ISLANDNUM::Cossack, test::FieldFixture::LAST_CHAPTER, true},
+        {EN_ISLANDNUM::DADAN, test::FieldFixture::LAST_CHAPTER, true},
+        {EN_ISLANDNUM::MITURIN, test::FieldFixture::LAST_CHAPTER, true},
+        {EN_ISLANDNUM::THE_PADOC, test::FieldFixture::LAST_CHAPTER, true},
+        // Saved before the frog battle: the hero waits in front of the temple's portal, where
+        // the stage makes no fish of its own.
+        {EN_ISLANDNUM::KAITEISHINDEN, 12, false},
+    };
+    for (const auto& [island, finished, makes_fish] : stages) {
         SCOPED_TRACE(NameOf(island));
         test::FieldFixture f;
+        f.engine.save().set_int(test::FieldFixture::FIN_KEY, finished);
         f.engine.save().set_int("KeyStoryOldMap_0", static_cast<int>(island));
         f.StartAndSettle();
         EXPECT_EQ(f.ui->PUB_GetKEY_STORY_OLDMAP(), island);
@@ -65,6 +80,7 @@ TEST(StageArrival, TheResumedHeroStandsOnHisStagesStartOnGroundAndFindsItsFish) 
         Object& hero = f.ui->m_Player->object();
         EXPECT_EQ(hero.position().xy(), start->position().xy());
         EXPECT_TRUE(Walkable(f.engine, hero.position().xy()));
+        if (!makes_fish) continue;
 
         const Object* oya = map->find_descendant("FishAreaSenser_" + std::to_string(static_cast<int>(island)));
         ASSERT_NE(oya, nullptr) << "the stage's fishing areas belong to the spawner";

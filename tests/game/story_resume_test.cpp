@@ -79,8 +79,8 @@ TEST(StoryResume, EveryFinishedChapterResumesItsPartOnItsIslandAndValuesOutsideT
     }
 }
 
-// The first island has its map and start point; the islands whose maps come later leave the
-// hero where the map put him and say so.
+// The first island has its map and start point; a stage whose map comes later leaves the
+// hero where the map put him and says so.
 TEST(StoryResume, TheHeroStandsAtHisIslandsStartAndAnIslandWithoutAMapYetIsReported) {
     {
         StoryFixture f;
@@ -94,13 +94,14 @@ TEST(StoryResume, TheHeroStandsAtHisIslandsStartAndAnIslandWithoutAMapYetIsRepor
     }
     {
         StoryFixture f;
-        f.engine.save().set_int("KeyFinEvCPNum_0", 2);
+        f.engine.save().set_int("KeyFinEvCPNum_0", 4);
+        f.engine.save().set_int("KeyStoryOldMap_0", static_cast<int>(EN_ISLANDNUM::AREA_H_MIZUUMI));
         gb::test::LogCapture log;
         f.Start();
         const Vec3 before = f.ui->m_Player->object().position();
         f.engine.run_seconds(0.2);
         EXPECT_EQ(f.ui->m_Player->object().position().xy(), before.xy());
-        EXPECT_TRUE(log.contains("island DADAN has no start position")) << log.all();
+        EXPECT_TRUE(log.contains("island AREA_H_MIZUUMI has no start position")) << log.all();
     }
 }
 

@@ -12,8 +12,15 @@
 #include "engine/world/map_object_properties.h"
 #include "game/foundation/localize.h"
 #include "game/foundation/text_keys.h"
+#include "game/menus/food_make_window.h"
+#include "game/menus/item_box_window.h"
+#include "game/menus/rod_make_window.h"
+#include "game/menus/ship_make_window.h"
 #include "game/scenes/townspeople_scene.h"
 #include "game/story/message_manager.h"
+#include "game/story/story_manager.h"
+#include "game/story/story_part.h"
+#include "game/story/story_start_senser.h"
 #include "game/world/pepole_controller.h"
 #include "game/world/townspeople_builder.h"
 #include "tests/game/field_fixture.h"
@@ -128,16 +135,12 @@ struct TradeCase {
     int inn_gold;
 };
 
-// Each trade asks first and opens its window, linked on the field controller, on the left
-// answer; the shop and the inn hand their list and price to the window before.
+// The shop and the inn ask first and open their window, linked on the field controller, on the
+// left answer, handing it their list and price before.
 TEST_F(TownspeopleTest, ATradesLeftAnswerOpensItsWindow) {
     const TradeCase cases[] = {
         {"SHOP", &GameUiController::m_MainShopWindow, 2, -100},
         {"INN", &GameUiController::m_RestWindow, -100, 20},
-        {"SHIP_SHOP", &GameUiController::m_ShipMakeWindow, -100, -100},
-        {"ROD_SHOP", &GameUiController::m_RodMakeWindow, -100, -100},
-        {"FOOD_SHOP", &GameUiController::m_FoodMakeWindow, -100, -100},
-        {"ITEM_BOX", &GameUiController::m_ItemBoxWindow, -100, -100},
     };
     for (const TradeCase& c : cases) {
         SCOPED_TRACE(c.kind);
@@ -171,6 +174,96 @@ TEST_F(TownspeopleTest, ATradeWithoutItsWindowOffersNothing) {
     engine.run_seconds(0.3);
     EXPECT_FALSE(ui->m_SelectMessage->active_in_hierarchy());
     EXPECT_FALSE(person.m_Talk);
+}
+
+struct WorkshopCase {
+    const char* kind;
+    EN_SELECTBUTTON_TEXT caption;
+    WindowControl* (*window)(GameUiController&);
+};
+
+// A workshop's keeper, asked by his own window, welcomes the hero and offers
+// that window by its caption; the left answer opens the real window.
+TEST_F(TownspeopleTest, AWorkshopKeeperOffersHisWindowAndTheLeftAnswerOpensIt) {
+    const WorkshopCase cases[] = {
+        {"ROD_SHOP", EN_SELECTBUTTON_TEXT::SELECTBUTTON_RODMAKE,
+         [](GameUiController& field) {
+             return static_cast<RodMakeWindow*>(field.m_RodMakeWindow)->m_ListWind;
+         }},
+        {"FOOD_SHOP", EN_SELECTBUTTON_TEXT::SELECTBUTTON_FOODMAKE,
+         [](GameUiController& field) {
+             return static_cast<FoodMakeWindow*>(field.m_FoodMakeWindow)->m_Window;
+         }},
+        {"SHIP_SHOP", EN_SELECTBUTTON_TEXT::SELECTBUTTON_SHIPMAKE,
+         [](GameUiController& field) {
+             return static_cast<ShipMakeWindow*>(field.m_ShipMakeWindow)->m_Window;
+         }},
+        {"ITEM_BOX", EN_SELECTBUTTON_TEXT::SELECTBUTTON_ITEMBOX,
+         [](GameUiController& field) {
+             return static_cast<ItemBoxWindow*>(field.m_ItemBoxWindow)->m_BoxWindow;
+         }},
+    };
+    for (const WorkshopCase& c : cases) {
+        SCOPED_TRACE(c.kind);
+        PepoleController& person = Stall(c.kind);
+        StandBeside(person.object(), 1.0f);
+        Press("GameUiController.BTN_Check");
+        engine.run_seconds(0.3);
+        EXPECT_EQ(message->PUB_Line(), Localize::GetMes(EN_STR_KEY_MES_SPECIAL::SPECIALPP_SHOP));
+        EXPECT_TRUE(person.m_Talk);
+        ASSERT_TRUE(ui->m_SelectMessage->active_in_hierarchy());
+        EXPECT_EQ(ui->m_LeftSelectBtn.m_Name->text(), Localize::Get(KeyName(c.caption)));
+        EXPECT_EQ(ui->m_RightSelectBtn.m_Name->text(),
+                  Localize::Get(KeyName(EN_SELECTBUTTON_TEXT::SELECTBUTTON_NOPAY)));
+        WindowControl& window = *c.window(*ui);
+        EXPECT_FALSE(window.is_open());
+        Press("GameUiController.BTN_SelectBtn(true)");
+        engine.run_seconds(1.0);
+        EXPECT_TRUE(window.is_open());
+        window.close();
+        engine.run_seconds(1.0);
+        StandBeside(person.object(), 10.0f);
+        engine.destroy(*person.object().parent());
+        engine.run_frame();
+    }
+}
+
+// The shipwright with no ship to build says so and offers nothing; while the story's ship
+// chapter holds his window his own talk offers nothing either; and an order short of gold
+// closes the window, takes nothing and is refused in his words.
+TEST_F(TownspeopleTest, TheShipwrightSaysWhyHeBuildsNothing) {
+    auto& ship = *static_cast<ShipMakeWindow*>(ui->m_ShipMakeWindow);
+    PepoleController& person = Stall("SHIP_SHOP");
+    const auto talk = [&] {
+        StandBeside(person.object(), 10.0f);
+        StandBeside(person.object(), 1.0f);
+        Press("GameUiController.BTN_Check");
+        engine.run_seconds(0.3);
+    };
+    ship.PUB_SetShipKey(2);
+    talk();
+    EXPECT_EQ(message->PUB_Line(), Localize::GetMes(EN_STR_KEY_MES_SPECIAL::SPECIALPP_SHIPNOMAKE));
+    EXPECT_FALSE(ui->m_SelectMessage->active_in_hierarchy());
+
+    ship.PUB_SetShipKey(0);
+    ship.PUB_ActFlagStory(true);
+    talk();
+    EXPECT_FALSE(message->PUB_IsOpen());
+    EXPECT_FALSE(ui->m_SelectMessage->active_in_hierarchy());
+
+    ship.PUB_ActFlagStory(false);
+    ui->PUB_UPDGold(649 - ui->PUB_GetGold());
+    talk();
+    ASSERT_TRUE(ui->m_SelectMessage->active_in_hierarchy());
+    Press("GameUiController.BTN_SelectBtn(true)");
+    engine.run_seconds(1.0);
+    ASSERT_TRUE(ship.m_Window->is_open());
+    Press("ShipMakeWindow.BTN_MakeShip");
+    engine.run_seconds(1.0);
+    EXPECT_FALSE(ship.m_Window->is_open());
+    EXPECT_EQ(message->PUB_Line(), Localize::GetMes(EN_STR_KEY_MES_SPECIAL::SPECIALPP_NGGOLD));
+    EXPECT_EQ(ui->PUB_GetGold(), 649);
+    EXPECT_EQ(ship.PUB_Get_ShipIdx(), 0);
 }
 
 // Walking off while a trade's choice is shown hides the choice, the line and the name, and
@@ -356,6 +449,48 @@ TEST(TownspeopleBuilder, LeavesOutPeopleItCannotMakeAndSaysWhy) {
         all += problem + "\n";
     for (const char* named : {"NoName", "Chest", "Silent", "GRIN"})
         EXPECT_NE(all.find(named), std::string::npos) << named << " in\n" << all;
+}
+
+// A story person carries the story sensor its map names: the hero coming within reach fires
+// the part it is armed with, and so does talking to him while entering is blocked.
+TEST_F(TownspeopleTest, AStoryPersonsSensorFiresItsArmedPartOnReachAndOnTalk) {
+    Object& root = engine.create_object("StoryStall");
+    Object& spot = engine.create_object("Pepole_Story", &root);
+    MapProperties p;
+    p.set("kind", std::string("YUSYA"));
+    p.set("name_key", std::string("MAP_ID06_NAME_PP01"));
+    p.set("lines", std::string("MAP_PP05_1;MAP_PP05_2"));
+    p.set("story_senser", std::string("Pepole_Story_storyStartSenser"));
+    spot.add_component<MapObjectProperties>("Pepole", p);
+    spot.set_position(hero->position() + Vec3{12.0f, 0.0f, 0.0f});
+    PlaceTownspeople(engine, root, *ui, message);
+    engine.run_frame();
+    auto* person = spot.get_component<PepoleController>();
+    const Object* carried = spot.find_descendant("Pepole_Story_storyStartSenser");
+    ASSERT_NE(carried, nullptr);
+    auto* senser = carried->get_component<StoryStartSenser>();
+    ASSERT_NE(senser, nullptr);
+    EXPECT_EQ(person->m_StorySen, senser);
+
+    auto* story = Find("StoryManager").get_component<StoryManager>();
+    std::vector<int> ran;
+    StoryPart part(EN_CP_NUM::CP3_1, EN_CP_IDX::CP3_1_1);
+    part.step([&ran] { ran.push_back(0); }, Handover::Idle());
+    story->PUB_AddPart(std::move(part));
+    story->m_CntSequence = 0;
+    senser->PUB_FlagAct(EN_CP_NUM::CP3_1, EN_CP_IDX::CP3_1_1);
+    StandBeside(spot, 1.0f);
+    EXPECT_EQ(ran, std::vector<int>{0});
+
+    StandBeside(spot, 8.0f);
+    story->m_CntSequence = 0;
+    senser->PUB_FlagAct(EN_CP_NUM::CP3_1, EN_CP_IDX::CP3_1_1);
+    senser->PUB_Set_SenserBlock(true);
+    StandBeside(spot, 1.0f);
+    EXPECT_EQ(ran, std::vector<int>{0});
+    Press("GameUiController.BTN_Check");
+    engine.run_seconds(0.2);
+    EXPECT_EQ(ran, (std::vector<int>{0, 0}));
 }
 
 }  // namespace

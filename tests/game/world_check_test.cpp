@@ -219,5 +219,20 @@ TEST(WorldCheck, AStoryAnchorMissingFromItsMapIsFound) {
               faults.end());
 }
 
+// The story may show or hide a whole tile layer by its name (the port's market): such a layer
+// stands for its anchor as an object would.
+TEST(WorldCheck, ALayerOfTheAnchorsNameStandsForIt) {
+    const std::string fault = "THE_PADOC: m_ItemBazzer, which the story needs, is missing";
+    for (const bool with_layer : {false, true}) {
+        std::vector<PlacedMap> world = SmallWorld();
+        world[0].map.properties.set("name", std::string("THE_PADOC"));
+        if (with_layer) world[0].map.layers.push_back(Tiles("m_ItemBazzer", 4, 4, [](int, int) { return false; }));
+        Texts texts;
+        const std::vector<std::string> faults = CheckWorld(world, texts.view());
+        EXPECT_EQ(std::find(faults.begin(), faults.end(), fault) != faults.end(), !with_layer)
+            << ::testing::PrintToString(faults);
+    }
+}
+
 }  // namespace
 }  // namespace gb::game
