@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "engine/anim/animator.h"
 #include "engine/core/object.h"
 #include "game/field/game_ui_controller.h"
 #include "game/story/message_manager.h"
@@ -42,11 +41,6 @@ void StoryPerson::Exit(bool nameActive, bool markerActive) {
 }
 
 void StoryPerson::FaceSelect(int kind) { Call("PUB_ChangeFace_Select", kind); }
-
-void StoryPerson::MoveFlag(bool on) const {
-    if (gb::Animator* animator = body_ ? body_->get_component_in_children<gb::Animator>() : nullptr)
-        animator->set_bool("Move", on);
-}
 
 void StoryPerson::BlockTalk(bool blocked) { Call("PUB_FlagAct", blocked ? 1 : 0); }
 

@@ -37,8 +37,6 @@ public:
     void Marker(bool shown);  // PUB_FukidasiActive
     // A talking face of the line table's kind (PUB_ChangeFace_Select).
     void FaceSelect(int kind);
-    // The walk animation's bool "Move", on the person's animator when it has one.
-    void MoveFlag(bool on) const;
     // Marker hidden and the name and bubble blocked, or both blocks cleared.
     void Suppress(bool suppressed);
     // The talking face back to the person's own (PUB_ChangeFace(false, 0)).
