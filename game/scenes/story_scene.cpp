@@ -67,8 +67,8 @@ public:
         BindPresses(ui, story);
         GameOver(canvas, story);
         BuildStoryPersons(engine_, links_.island, ui, story.m_MessageManager);
-        BuildStoryProps(engine_);
         BuildCaptainShip(engine_, links_.island);
+        BuildStoryProps(engine_);
         return story;
     }
 
@@ -152,8 +152,7 @@ private:
         return notice;
     }
 
-    // The hole's villager, anchors and warp come with the map of DADAN, linked once its people are
-    // built (WireHoleSideEvent).
+    // The hole's villager, anchors and warp come with the map of DADAN.
     StorySubManager& SideEvent(GameUiController& ui, StoryManager& story) {
         auto& side = engine_.create_object("StorySubManager").add_component<StorySubManager>();
         side.m_GameUiController = &ui;
