@@ -27,6 +27,8 @@ void BuildCaptainShip(gb::Engine& engine, gb::Object* island) {
     ship.add_component<gb::SortingGroup>().set_sorting_layer(SHIP_LAYER);
     ship.add_component<gb::SpriteRenderer>("field/captain_ship/left").set_sorting_layer(SHIP_LAYER);
     ship.add_component<gb::Animator>().set_controller(std::string(CAPTAIN_SHIP_CONTROLLER));
+    // Out of sight until a voyage of the story brings it.
+    ship.set_active(false);
 }
 
 }  // namespace gb::game

@@ -1,6 +1,7 @@
 #pragma once
-// The captain's ship: it waits at its berth by the first island's pier and carries the hero
-// between the islands in the story's voyages, turned by its heading (the animator's "Direct").
+// The captain's ship: built at its berth by the first island's pier, hidden until a voyage of the
+// story needs it; it carries the hero between the islands, turned by its heading (the animator's
+// "Direct").
 #include <string_view>
 
 namespace gb {

@@ -36,6 +36,7 @@ public:
     static constexpr int32_t AREA = 0;  // the shore area just below the hero's start
     static constexpr double WALK_DOWN_SECONDS = 0.8;
     static constexpr Vec3 OPEN_WATER{6.5f, 30.5f, 0.0f};
+    static constexpr Vec2 SHORE_SPAWN{13.5f, 27.5f};  // a spawn point of the shore area, below the start
 
     // Until `done` holds, at most `seconds`; false if it never did.
     bool RunUntil(const std::function<bool()>& done, double seconds) {

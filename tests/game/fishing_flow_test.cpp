@@ -65,6 +65,10 @@ TEST(FishingFlow, SpaceAndEnterFishOnlyWhileTheFishingBarIsOut) {
 TEST(FishingFlow, ABiteOpensTheGaugeAtTheMarkerAndASecondBiteIsIgnored) {
     test::FishingFixture f;
     GameUiController& ui = f.Ready();
+    // Where the area's spawns fall depends on every draw before; the gauge's own placement is
+    // checked at a spawn point well inside the screen's sides.
+    const Vec3 was = f.shadow->object().position();
+    f.shadow->object().set_position({test::FishingFixture::SHORE_SPAWN.x, test::FishingFixture::SHORE_SPAWN.y, was.z});
     f.CastAtShadow(EN_KIND_FISH::N002_NAMAZGAS);
     EXPECT_TRUE(f.Played("E15_FISHING_HIT"));
     EXPECT_EQ(ui.m_FishObj, &f.shadow->object());
