@@ -142,9 +142,10 @@ TEST(GameSceneAllocationsTest, StandingWalkingAndTheMenuHubAndTheBagOpenAllocate
     EXPECT_EQ(open, 0) << "the menu hub and the bag open";
 }
 
-// Off until the fishing's remaining sources are gone: the tap's effect and the float's splash
-// are objects made and destroyed each time, the reel gauge's and the catch's captions and
-// pictures are strings built each time, the close button is bound anew at each opening.
+// Off until the remaining sources are gone: the tap's ring and the float's splash are objects
+// made and destroyed each time (and new objects lengthen the UI's node list), the shadow's
+// fade-out nests its completions, the catch's picture name is built each time, and the menu
+// binds its close button and its slides' completions anew at each opening.
 // Run it with --gtest_also_run_disabled_tests to see what is left.
 TEST(GameSceneAllocationsTest, DISABLED_FishingAndOpeningWindowsAllocateNothingOnceWarm) {
     if (!gb::test::allocation_counting_available()) GTEST_SKIP() << "the sanitizer keeps its own operator new";
@@ -154,10 +155,11 @@ TEST(GameSceneAllocationsTest, DISABLED_FishingAndOpeningWindowsAllocateNothingO
     EXPECT_EQ(f.Count([&] { f.BrowseTheBag([&] { f.Frames(kFrames / 2); }); }), 0) << "opening and closing windows";
 
     f.Ready();
-    f.FishOne(EN_KIND_FISH::N001_FUNANGO);
+    f.FishOne(EN_KIND_FISH::N001_FUNANGO);  // warm-up: each kind's first catch writes its keys
+    f.FishOne(EN_KIND_FISH::N002_NAMAZGAS);
     EXPECT_EQ(f.Count([&] {
-        f.FishOne(EN_KIND_FISH::N002_NAMAZGAS);  // a second new kind: its notice once more
         f.FishOne(EN_KIND_FISH::N001_FUNANGO);
+        f.FishOne(EN_KIND_FISH::N002_NAMAZGAS);
     }),
               0)
         << "fishing";
