@@ -272,7 +272,7 @@ void MainPlayerController::UkiFly(gb::Vec3 to, float time_limit, float delay,
     engine().tweens().kill(m_Uki);
     m_UkiArrived = arrived;
     engine().tweens().move(*m_Uki, to, time).delay(delay).ease(gb::Ease::Linear).on_complete([this] {
-        (this->*m_UkiArrived)();
+        if (auto arrived_now = m_UkiArrived) (this->*arrived_now)();
     });
 }
 
