@@ -30,26 +30,60 @@ constexpr float START_DELAY = 1.0f;    // the captain's line before anyone moves
 constexpr float ARRIVED_PAUSE = 0.5f;  // the banner shows before the walk off
 constexpr float MESOFF_DELAY = 1.0f;   // the arrival line stays before the controls return
 
-constexpr std::array<std::string_view, CaptenShipMoveManager::QUAYS> QUAY_MAPS{"FIRSTISLAND", "Cossack", "DADAN",
-                                                                              "THE_PADOC"};
+constexpr std::array<std::string_view, CaptenShipMoveManager::QUAYS> QUAY_MAPS{"FIRSTISLAND", "Cossack",
+                                                                               "DADAN", "THE_PADOC"};
 constexpr std::array<I, CaptenShipMoveManager::QUAYS> QUAY_ISLANDS{I::FIRSTISLAND, I::Cossack, I::DADAN,
                                                                    I::THE_PADOC};
 
 // By quay, then destination in the order the captain offers them.
 constexpr CaptenShipMoveManager::Route ROUTES[] = {
-    {I::FIRSTISLAND, I::Cossack, 5, {{{D::Migi, 0.5f}, {D::Ue, 1.0f}, {D::Migi, 1.0f}, {D::Ue, 1.0f}, {D::Hidari, 0.25f}}}},
-    {I::FIRSTISLAND, I::DADAN, 5, {{{D::MigiSita, 0.5f}, {D::Migi, 1.0f}, {D::MigiSita, 0.25f}, {D::Migi, 1.0f}, {D::Sita, 1.0f}}}},
-    {I::FIRSTISLAND, I::THE_PADOC, 7, {{{D::MigiSita, 0.5f}, {D::Migi, 1.0f}, {D::MigiSita, 0.25f}, {D::Migi, 1.0f},
-                                         {D::MigiSita, 1.0f}, {D::Sita, 1.5f}, {D::Migi, 0.25f}}}},
-    {I::Cossack, I::FIRSTISLAND, 5, {{{D::Migi, 0.25f}, {D::Sita, 1.0f}, {D::Hidari, 1.0f}, {D::Sita, 1.0f}, {D::Hidari, 0.5f}}}},
+    {I::FIRSTISLAND,
+     I::Cossack,
+     5,
+     {{{D::Migi, 0.5f}, {D::Ue, 1.0f}, {D::Migi, 1.0f}, {D::Ue, 1.0f}, {D::Hidari, 0.25f}}}},
+    {I::FIRSTISLAND,
+     I::DADAN,
+     5,
+     {{{D::MigiSita, 0.5f}, {D::Migi, 1.0f}, {D::MigiSita, 0.25f}, {D::Migi, 1.0f}, {D::Sita, 1.0f}}}},
+    {I::FIRSTISLAND,
+     I::THE_PADOC,
+     7,
+     {{{D::MigiSita, 0.5f},
+       {D::Migi, 1.0f},
+       {D::MigiSita, 0.25f},
+       {D::Migi, 1.0f},
+       {D::MigiSita, 1.0f},
+       {D::Sita, 1.5f},
+       {D::Migi, 0.25f}}}},
+    {I::Cossack,
+     I::FIRSTISLAND,
+     5,
+     {{{D::Migi, 0.25f}, {D::Sita, 1.0f}, {D::Hidari, 1.0f}, {D::Sita, 1.0f}, {D::Hidari, 0.5f}}}},
     {I::Cossack, I::DADAN, 2, {{{D::MigiSita, 1.5f}, {D::Sita, 1.5f}}}},
-    {I::Cossack, I::THE_PADOC, 5, {{{D::MigiSita, 1.0f}, {D::Sita, 1.0f}, {D::MigiSita, 1.0f}, {D::Sita, 1.0f}, {D::Migi, 0.25f}}}},
-    {I::DADAN, I::FIRSTISLAND, 5, {{{D::Ue, 1.0f}, {D::Hidari, 1.0f}, {D::HidariUe, 0.25f}, {D::Hidari, 1.0f}, {D::HidariUe, 0.5f}}}},
+    {I::Cossack,
+     I::THE_PADOC,
+     5,
+     {{{D::MigiSita, 1.0f}, {D::Sita, 1.0f}, {D::MigiSita, 1.0f}, {D::Sita, 1.0f}, {D::Migi, 0.25f}}}},
+    {I::DADAN,
+     I::FIRSTISLAND,
+     5,
+     {{{D::Ue, 1.0f}, {D::Hidari, 1.0f}, {D::HidariUe, 0.25f}, {D::Hidari, 1.0f}, {D::HidariUe, 0.5f}}}},
     {I::DADAN, I::Cossack, 2, {{{D::Ue, 1.5f}, {D::HidariUe, 1.5f}}}},
     {I::DADAN, I::THE_PADOC, 3, {{{D::Migi, 1.0f}, {D::Sita, 1.5f}, {D::Migi, 0.25f}}}},
-    {I::THE_PADOC, I::FIRSTISLAND, 7, {{{D::Hidari, 0.25f}, {D::Ue, 1.5f}, {D::HidariUe, 1.0f}, {D::Hidari, 1.0f},
-                                         {D::HidariUe, 0.25f}, {D::Hidari, 1.0f}, {D::HidariUe, 0.5f}}}},
-    {I::THE_PADOC, I::Cossack, 5, {{{D::Hidari, 0.25f}, {D::Ue, 1.5f}, {D::HidariUe, 1.0f}, {D::Ue, 0.5f}, {D::HidariUe, 1.5f}}}},
+    {I::THE_PADOC,
+     I::FIRSTISLAND,
+     7,
+     {{{D::Hidari, 0.25f},
+       {D::Ue, 1.5f},
+       {D::HidariUe, 1.0f},
+       {D::Hidari, 1.0f},
+       {D::HidariUe, 0.25f},
+       {D::Hidari, 1.0f},
+       {D::HidariUe, 0.5f}}}},
+    {I::THE_PADOC,
+     I::Cossack,
+     5,
+     {{{D::Hidari, 0.25f}, {D::Ue, 1.5f}, {D::HidariUe, 1.0f}, {D::Ue, 0.5f}, {D::HidariUe, 1.5f}}}},
     {I::THE_PADOC, I::DADAN, 3, {{{D::Hidari, 0.25f}, {D::Ue, 1.5f}, {D::Hidari, 0.5f}}}},
 };
 static_assert(std::size(ROUTES) == CaptenShipMoveManager::QUAYS * CaptenShipMoveManager::DESTINATIONS);
@@ -57,7 +91,9 @@ static_assert(std::size(ROUTES) == CaptenShipMoveManager::QUAYS * CaptenShipMove
 constexpr int32_t PADOC_QUAY = 3;
 
 // The heading the ship shows at rest: up at every berth but THE_PADOC's, which faces left.
-EN_DIRECT DirectLast(int32_t quay) { return quay == PADOC_QUAY ? D::Hidari : D::Ue; }
+EN_DIRECT DirectLast(int32_t quay) {
+    return quay == PADOC_QUAY ? D::Hidari : D::Ue;
+}
 
 }  // namespace
 
@@ -68,7 +104,13 @@ std::optional<int32_t> CaptenShipMoveManager::QuayOf(EN_ISLANDNUM last) {
     return std::nullopt;
 }
 
-EN_ISLANDNUM CaptenShipMoveManager::IslandOfQuay(int32_t quay) { return QUAY_ISLANDS[quay]; }
+EN_ISLANDNUM CaptenShipMoveManager::IslandOfQuay(int32_t quay) {
+    return QUAY_ISLANDS[quay];
+}
+
+std::string_view CaptenShipMoveManager::QuayMap(int32_t quay) {
+    return QUAY_MAPS[quay];
+}
 
 std::optional<int32_t> CaptenShipMoveManager::DestinationOf(int32_t quay, EN_ISLANDNUM island) {
     for (int32_t destination = 0; destination < DESTINATIONS; ++destination)
@@ -89,8 +131,8 @@ std::string CaptenShipMoveManager::RouteName(const Route& route) {
 }
 
 bool CaptenShipMoveManager::Quay::complete() const {
-    return m_BridgePos && m_RidePos && m_ShipWaitPos && m_StopPos_Player && m_StopPos_Capten && m_CaptenRestPos &&
-           m_ShipBerth;
+    return m_BridgePos && m_RidePos && m_ShipWaitPos && m_StopPos_Player && m_StopPos_Capten &&
+           m_CaptenRestPos && m_ShipBerth;
 }
 
 gb::Object* CaptenShipMoveManager::Need(gb::Engine& engine, const std::string& name) {
@@ -163,7 +205,8 @@ void CaptenShipMoveManager::PUB_CaptenRest() {
 
 void CaptenShipMoveManager::PUB_CaptenShipMove(int32_t selectbutton) {
     GameUiController& ui = *m_StoryManager->m_GameUiController;
-    const auto island = static_cast<EN_ISLANDNUM>(selectbutton - static_cast<int32_t>(EN_SELECTBUTTON::FIRSTISLAND));
+    const auto island =
+        static_cast<EN_ISLANDNUM>(selectbutton - static_cast<int32_t>(EN_SELECTBUTTON::FIRSTISLAND));
     const std::optional<int32_t> from = QuayOf(ui.PUB_GetKEY_STORY_OLDMAP());
     const std::optional<int32_t> to = from ? DestinationOf(*from, island) : std::nullopt;
     if (!m_Bound || !m_CaptenPepole || !from || !to || m_CntSequence != SEQ_IDLE) {
@@ -233,8 +276,8 @@ void CaptenShipMoveManager::Sail(gb::SequenceHandle& sequence, const Route& rout
         sm.SetCameraFollow(m_CaptenShip);
     });
     const int32_t quay = *QuayOf(arrival);
-    AppendSailing(engine().tweens(), sequence, *m_CaptenShip, std::span(legs.data(), route.legs), DirectLast(quay),
-                  gb::Ease::InOutSine);
+    AppendSailing(engine().tweens(), sequence, *m_CaptenShip, std::span(legs.data(), route.legs),
+                  DirectLast(quay), gb::Ease::InOutSine);
     sequence.append_callback([&sm, arrival] {
         if (sm.m_IslandBanner) sm.m_IslandBanner->PUB_IslandShow(arrival, false, false);
     });

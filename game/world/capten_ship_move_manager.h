@@ -33,7 +33,13 @@ public:
 
     CaptenShipMoveManager() : gb::Component("CaptenShipMoveManager") {}
 
-    enum Step : int32_t { SEQ_RIDEONSHIP = 0, SEQ_MOVESHIP = 1, SEQ_RIDEOFFSHIP = 2, SEQ_FIN = 3, SEQ_IDLE = 4 };
+    enum Step : int32_t {
+        SEQ_RIDEONSHIP = 0,
+        SEQ_MOVESHIP = 1,
+        SEQ_RIDEOFFSHIP = 2,
+        SEQ_FIN = 3,
+        SEQ_IDLE = 4
+    };
 
     // One leg of a route as the route table gives it.
     struct Leg {
@@ -49,9 +55,15 @@ public:
     // The quay a last island sails from: MITURIN shares DADAN's, and islands without a quay have none.
     static std::optional<int32_t> QuayOf(EN_ISLANDNUM last);
     static EN_ISLANDNUM IslandOfQuay(int32_t quay);
+    static std::string_view QuayMap(int32_t quay);
     // The island's place among the three the captain offers at the quay.
     static std::optional<int32_t> DestinationOf(int32_t quay, EN_ISLANDNUM island);
     static const Route& RouteOf(int32_t quay, int32_t destination);
+    // The quay's points the walkers stop at: on walkable ground.
+    static constexpr std::array<std::string_view, 3> STOP_POINTS{"Quay_StopPos_Player", "Quay_StopPos_Capten",
+                                                                 "CaptenRestPos"};
+    static constexpr std::array<std::string_view, 4> SHIP_POINTS{"Quay_BridgePos", "Quay_RidePos",
+                                                                 "Quay_ShipWaitPos", "ShipBerth"};
     // The map objects of a quay and of a route ("<FROM>_ShipRoute_<TO>", children "0", "1", ...).
     static std::string QuayPoint(int32_t quay, std::string_view point);
     static std::string RouteName(const Route& route);
@@ -94,7 +106,7 @@ private:
 
     StoryManager* m_StoryManager = nullptr;
     gb::Object* m_CP1_7_Capten = nullptr;
-    gb::Object* m_CaptenFacing = nullptr;  // the captain's speech anchor, which carries his look
+    gb::Object* m_CaptenFacing = nullptr;        // the captain's speech anchor, which carries his look
     PepoleController* m_CaptenPepole = nullptr;  // from his first post on
     std::function<PepoleController*()> m_CaptenTalkMaker;
     gb::Object* m_CaptenShip = nullptr;

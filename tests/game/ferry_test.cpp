@@ -23,7 +23,9 @@ constexpr double FRAME = 1.0 / 60.0;
 constexpr double WHOLE_VOYAGE = 20.0;  // the longest route, both walks and the arrival line
 constexpr float NEAR = 0.05f;          // world units: a tween's end is exact within this
 
-float Distance(Vec3 a, Vec3 b) { return Vec2{a.x - b.x, a.y - b.y}.length(); }
+float Distance(Vec3 a, Vec3 b) {
+    return Vec2{a.x - b.x, a.y - b.y}.length();
+}
 
 struct FerryField : test::FieldFixture {
     FerryField(EN_ISLANDNUM last, int gold) {
@@ -71,15 +73,18 @@ TEST(Ferry, EachRouteSailsTheHeroFromHisQuayToTheChosenIslandForThirtyGold) {
             for (double t = 0.0; t < WHOLE_VOYAGE; t += FRAME) {
                 field.engine.run_frame();
                 boarded_here |= Distance(field.Hero(), bridge) < NEAR;
-                if (next_leg < route.legs && Distance(ship.position(), field.At(legs + std::to_string(next_leg))) < NEAR)
+                if (next_leg < route.legs &&
+                    Distance(ship.position(), field.At(legs + std::to_string(next_leg))) < NEAR)
                     ++next_leg;
             }
             const int arrival = *Ferry::QuayOf(route.to);
             EXPECT_TRUE(boarded_here);
             EXPECT_EQ(next_leg, route.legs) << "legs passed in order";
             EXPECT_LT(Distance(ship.position(), field.At(Ferry::QuayPoint(arrival, "ShipBerth"))), NEAR);
-            EXPECT_LT(Distance(field.Hero(), field.At(Ferry::QuayPoint(arrival, "Quay_StopPos_Player"))), NEAR);
-            EXPECT_LT(Distance(field.Find("m_CP1_7_Capten").position(), field.At(Ferry::QuayPoint(arrival, "CaptenRestPos"))),
+            EXPECT_LT(Distance(field.Hero(), field.At(Ferry::QuayPoint(arrival, "Quay_StopPos_Player"))),
+                      NEAR);
+            EXPECT_LT(Distance(field.Find("m_CP1_7_Capten").position(),
+                               field.At(Ferry::QuayPoint(arrival, "CaptenRestPos"))),
                       NEAR);
             EXPECT_EQ(field.ferry->m_CntSequence, Ferry::SEQ_IDLE);
             EXPECT_TRUE(field.Find("Floating Joystick").active_in_hierarchy());
