@@ -15,6 +15,8 @@ constexpr float kReachWeight = 4.0f;  // walking a unit is worth this much less 
 
 struct Area {
     WorldShape shape;
+    // Its bounds, widened by more than the distance at which a point still counts as inside.
+    b2AABB near;
     const Object* object;
 };
 
@@ -22,16 +24,21 @@ struct Area {
 std::vector<Area> fishing_areas(Engine& engine) {
     std::vector<Area> areas;
     for (const Collider2D* c : placed_colliders(engine)) {
-        if (c->is_trigger() && c->object().get_component<game::FishShadowAreaSenser>())
-            areas.push_back({c->world_shape(), &c->object()});
+        if (!c->is_trigger() || !c->object().get_component<game::FishShadowAreaSenser>()) continue;
+        b2AABB near = shape_bounds(c->world_shape());
+        const b2Vec2 margin(kContactSkin, kContactSkin);
+        near.lowerBound -= margin;
+        near.upperBound += margin;
+        areas.push_back({c->world_shape(), near, &c->object()});
     }
     return areas;
 }
 
 // The fishing area whose trigger the feet would stand in.
 const Object* area_at(const std::vector<Area>& areas, Vec2 point) {
+    const b2Vec2 p(point.x, point.y);
     for (const Area& area : areas) {
-        if (shape_contains(area.shape, {point.x, point.y})) return area.object;
+        if (b2TestOverlap(area.near, b2AABB{p, p}) && shape_contains(area.shape, p)) return area.object;
     }
     return nullptr;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <optional>
+#include <utility>
 
 #include "app/automation/autoplay_story_player.h"
 #include "app/exit_status.h"
@@ -12,17 +13,33 @@
 namespace gb::app {
 namespace {
 
-std::optional<game::EN_CP_NUM> parse_story_goal(std::span<const std::string> options) {
-    if (options.empty()) return std::nullopt;
-    if (options[0] != "--to")
-        throw UsageError("autoplay story: unknown option " + in_quotes(options[0]) + " (it takes --to CHAPTER)");
-    if (options.size() < 2) throw UsageError("autoplay story: --to needs a chapter (CP1, CP2_1, ...)");
-    const auto chapter = game::ValueOf<game::EN_CP_NUM>(options[1]);
-    if (!chapter || *chapter == game::EN_CP_NUM::NONE || *chapter == game::EN_CP_NUM::NONESTORY)
-        throw UsageError("autoplay story: " + in_quotes(options[1]) + " is no chapter (CP1, CP2_1, ...)");
-    if (options.size() > 2)
-        throw UsageError("autoplay story: unknown option " + in_quotes(options[2]) + " (it takes --to CHAPTER)");
-    return chapter;
+struct StoryGoal {
+    std::optional<game::EN_CP_NUM> last;
+    std::optional<std::string> shots;
+};
+
+constexpr const char* kOptions = " (it takes --to CHAPTER and --shots DIR)";
+
+StoryGoal parse_story_goal(std::span<const std::string> options) {
+    StoryGoal goal;
+    for (size_t i = 0; i < options.size(); i += 2) {
+        const std::string& option = options[i];
+        if (option != "--to" && option != "--shots")
+            throw UsageError("autoplay story: unknown option " + in_quotes(option) + kOptions);
+        if (i + 1 >= options.size())
+            throw UsageError("autoplay story: " + option + (option == "--to" ? " needs a chapter (CP1, CP2_1, ...)"
+                                                                             : " needs a folder"));
+        const std::string& value = options[i + 1];
+        if (option == "--shots") {
+            goal.shots = value;
+            continue;
+        }
+        const auto chapter = game::ValueOf<game::EN_CP_NUM>(value);
+        if (!chapter || *chapter == game::EN_CP_NUM::NONE || *chapter == game::EN_CP_NUM::NONESTORY)
+            throw UsageError("autoplay story: " + in_quotes(value) + " is no chapter (CP1, CP2_1, ...)");
+        goal.last = chapter;
+    }
+    return goal;
 }
 
 }  // namespace
@@ -32,7 +49,8 @@ void check_story_options(std::span<const std::string> options) {
 }
 
 int run_story_autoplay(GameSession& session, std::span<const std::string> options, std::ostream& out) {
-    StoryPlayer player(session, parse_story_goal(options), out);
+    StoryGoal goal = parse_story_goal(options);
+    StoryPlayer player(session, goal.last, std::move(goal.shots), out);
     const bool reached = player.play();
     player.print_summary();
     return reached ? kExitOk : kExitFailed;

@@ -12,14 +12,16 @@ class GameSession;
 
 // Its lines of --help.
 inline constexpr std::string_view kStoryModeUsage =
-    "    story [--to CHAPTER]                    play the story from the current save as a player\n"
+    "    story [--to CHAPTER] [--shots DIR]      play the story from the current save as a player\n"
     "                                            would: taps each typed line on, walks into the\n"
     "                                            story's places, fishes the lesson and the catch\n"
     "                                            goals, sleeps, answers yes, pays and sails; prints\n"
     "                                            \"chapter CPn finished\" lines and a summary; stops at\n"
     "                                            the end of what is built (or once CHAPTER, such as\n"
     "                                            CP1, is finished); exit 1 names the chapter, part and\n"
-    "                                            step that waited 120 game seconds for nothing\n";
+    "                                            step that waited 120 game seconds for nothing;\n"
+    "                                            --shots keeps story-lesson.png, story-dusk.png and\n"
+    "                                            story-voyage.png in DIR\n";
 
 // UsageError for an option it does not take or a chapter that is not one.
 void check_story_options(std::span<const std::string> options);

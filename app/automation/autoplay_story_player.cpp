@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 
 #include "app/automation/autoplay_fish_angler.h"
 #include "app/automation/autoplay_title.h"
@@ -51,12 +52,14 @@ constexpr float kNear = 1.0f;          // a walk ends this near a trigger the fe
 constexpr float kNearCost = 10.0f;     // a spot inside is worth this many metres of walking per metre
 constexpr float kLeanReach = 3.0f;     // then a push of the stick takes the hero in
 constexpr double kLeanTime = 1.0;
+constexpr double kVoyageShot = 2.5;    // seconds into the sailing, leaving the pier
 constexpr float kAimGain = 0.7f;       // share of the way to the fish the marker covers per frame
 
 }  // namespace
 
-StoryPlayer::StoryPlayer(GameSession& session, std::optional<game::EN_CP_NUM> last, std::ostream& out)
-    : session_(session), last_(last), out_(out), aim_thumb_(session),
+StoryPlayer::StoryPlayer(GameSession& session, std::optional<game::EN_CP_NUM> last,
+                         std::optional<std::string> shots, std::ostream& out)
+    : session_(session), last_(last), shots_(std::move(shots)), out_(out), aim_thumb_(session),
       first_frame_(session.engine().clock().frame()) {}
 
 bool StoryPlayer::play() {
@@ -165,8 +168,35 @@ void StoryPlayer::watch_for_stalls() {
         throw GiveUp(place_name() + " waited " + std::to_string(static_cast<int>(kStall)) + " s for nothing");
 }
 
+// The moments --shots keeps: the lesson's explanation over the gauge, the dusk, the ship at sea.
+void StoryPlayer::snap_moments() {
+    if (!shots_) return;
+    using game::EN_CP_IDX;
+    const bool typed = !story_->m_BlockStorySeqBtnFlag;
+    const int32_t step = story_->m_CntSequence;
+    const EN_CP_IDX part = story_->m_Localidxcp;
+    const double still = static_cast<double>(session_.engine().clock().frame() - since_) /
+                         static_cast<double>(frames_in(1.0));
+    if (part == EN_CP_IDX::CP1_3 && step == 7 && typed) snap("story-lesson");
+    if (part == EN_CP_IDX::CP1_4 && step == 2 && typed) snap("story-dusk");
+    if (part == EN_CP_IDX::CP1_7 && step == 11 && still >= kVoyageShot) snap("story-voyage");
+}
+
+void StoryPlayer::snap(const std::string& moment) {
+    if (!snapped_.insert(moment).second) return;
+    const std::filesystem::path file = std::filesystem::path(*shots_) / (moment + ".png");
+    std::error_code made;  // a folder that cannot be made shows in the writer's message
+    std::filesystem::create_directories(file.parent_path(), made);
+    std::string problem;
+    if (session_.front_end().take_screenshot(session_.engine(), file, problem))
+        out_ << "picture: " << file.string() << '\n';
+    else
+        out_ << "no picture of " << moment << ": " << problem << '\n';
+}
+
 // One look at the screen and what it asks for; with nothing to do, the game runs a frame.
 void StoryPlayer::act() {
+    snap_moments();
     if (close_window() || answer() || tap_line() || press_awaited() || follow_sensor() || go_to_bed() ||
         fish_for_goal())
         return;

@@ -7,6 +7,7 @@
 // goes through the player's inputs: taps on buttons and the on-screen stick.
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -35,7 +36,9 @@ class GameSession;
 class StoryPlayer {
 public:
     // With `last`, it stops once that chapter is finished; otherwise at the end of what is built.
-    StoryPlayer(GameSession& session, std::optional<game::EN_CP_NUM> last, std::ostream& out);
+    // With `shots`, it keeps pictures of the chapter's moments in that folder.
+    StoryPlayer(GameSession& session, std::optional<game::EN_CP_NUM> last, std::optional<std::string> shots,
+                std::ostream& out);
 
     // True when it got to its end; otherwise the reason is printed.
     bool play();
@@ -60,6 +63,8 @@ private:
     void note_chapters();
     void watch_for_stalls();
     void act();
+    void snap_moments();
+    void snap(const std::string& moment);
 
     bool close_window();
     bool answer();
@@ -85,6 +90,8 @@ private:
 
     GameSession& session_;
     std::optional<game::EN_CP_NUM> last_;
+    std::optional<std::string> shots_;
+    std::set<std::string> snapped_;
     std::ostream& out_;
     game::StoryManager* story_ = nullptr;
     game::GameUiController* ui_ = nullptr;

@@ -61,20 +61,33 @@ std::string SaveStore::get_string(std::string_view key, std::string_view fallbac
 }
 
 void SaveStore::set_int(std::string_view key, int32_t value) {
-    values_.insert_or_assign(std::string(key), value);
+    slot(key) = value;
 }
 void SaveStore::set_float(std::string_view key, float value) {
-    values_.insert_or_assign(std::string(key), value);
+    slot(key) = value;
 }
 void SaveStore::set_bool(std::string_view key, bool value) {
-    values_.insert_or_assign(std::string(key), value);
+    slot(key) = value;
 }
 void SaveStore::set_string(std::string_view key, std::string_view value) {
-    values_.insert_or_assign(std::string(key), std::string(value));
+    SaveValue& stored = slot(key);
+    // A string written over a string reuses its storage.
+    if (auto* text = std::get_if<std::string>(&stored))
+        text->assign(value);
+    else
+        stored = std::string(value);
 }
 
 void SaveStore::set(std::string_view key, SaveValue value) {
-    values_.insert_or_assign(std::string(key), std::move(value));
+    slot(key) = std::move(value);
+}
+
+// The stored value of key, made (as an int 0) when absent: values written every few frames
+// are overwritten in place and allocate nothing once their key exists.
+SaveValue& SaveStore::slot(std::string_view key) {
+    auto it = values_.find(key);
+    if (it == values_.end()) it = values_.emplace(std::string(key), SaveValue{}).first;
+    return it->second;
 }
 
 std::optional<SaveValue> SaveStore::get(std::string_view key) const {

@@ -64,6 +64,7 @@ public:
     void set_flush_step_hook(FlushStepHook hook) { flush_step_hook_ = std::move(hook); }
 
 private:
+    SaveValue& slot(std::string_view key);
     std::filesystem::path sibling(std::string_view suffix) const;
     LoadSource load_from_disk();
     bool write_to_disk();

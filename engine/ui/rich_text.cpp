@@ -40,9 +40,11 @@ std::optional<Color> parse_hex_color(std::string_view text) {
     return Color{channels[0], channels[1], channels[2], channels[3]};
 }
 
-std::vector<StyledChar> parse_rich_text(std::string_view text) {
-    std::vector<StyledChar> out;
-    std::vector<Color> open;
+void parse_rich_text(std::string_view text, std::vector<StyledChar>& out) {
+    out.clear();
+    // The colours open at this point; kept between calls so a caption that changes reuses it.
+    thread_local std::vector<Color> open;
+    open.clear();
     for (size_t pos = 0; pos < text.size();) {
         const std::string_view rest = text.substr(pos);
         if (auto tag = opening_tag(rest)) {
@@ -58,14 +60,12 @@ std::vector<StyledChar> parse_rich_text(std::string_view text) {
         const char32_t code = next_code_point(text, pos);
         out.push_back({code, open.empty() ? std::nullopt : std::optional<Color>(open.back())});
     }
-    return out;
 }
 
-std::vector<StyledChar> plain_text(std::string_view text) {
-    std::vector<StyledChar> out;
+void plain_text(std::string_view text, std::vector<StyledChar>& out) {
+    out.clear();
     for (size_t pos = 0; pos < text.size();)
         out.push_back({next_code_point(text, pos), std::nullopt});
-    return out;
 }
 
 }  // namespace gb

@@ -15,8 +15,9 @@ struct StyledChar {
     std::optional<Color> color;  // nothing: the text object's own colour
 };
 
-std::vector<StyledChar> parse_rich_text(std::string_view text);
-std::vector<StyledChar> plain_text(std::string_view text);
+// Both fill `out` in place, so a text that changes to one no longer than before allocates nothing.
+void parse_rich_text(std::string_view text, std::vector<StyledChar>& out);
+void plain_text(std::string_view text, std::vector<StyledChar>& out);
 // "#RRGGBB" or "#RRGGBBAA" (hex digits of either case).
 std::optional<Color> parse_hex_color(std::string_view text);
 

@@ -13,9 +13,9 @@ Text::Text(std::string text) : Graphic("Text", false), text_(std::move(text)) {
     reparse();
 }
 
-void Text::set_text(std::string text) {
+void Text::set_text(std::string_view text) {
     if (text == text_) return;
-    text_ = std::move(text);
+    text_.assign(text);
     reparse();
 }
 
@@ -50,8 +50,11 @@ void Text::set_max_visible_characters(int count) {
 }
 
 void Text::reparse() {
-    chars_ = rich_text_ ? parse_rich_text(text_) : plain_text(text_);
-    lines_ = break_lines(chars_, font_scale_, wrap_width_);
+    if (rich_text_)
+        parse_rich_text(text_, chars_);
+    else
+        plain_text(text_, chars_);
+    break_lines(chars_, font_scale_, wrap_width_, lines_);
     preferred_ = measure_text(lines_, font_scale_);
     dirty_ = true;
 }

@@ -3,6 +3,7 @@
 // and an alignment inside the object's rectangle. Its glyph quads pass through the mesh
 // modifiers on its object before they are drawn.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -18,7 +19,8 @@ public:
     explicit Text(std::string text = {});
 
     const std::string& text() const { return text_; }
-    void set_text(std::string text);
+    // Copied into the label's own storage, which a caption no longer than before reuses.
+    void set_text(std::string_view text);
     int font_scale() const { return font_scale_; }
     // Whole numbers from 1 up; anything smaller draws at 1.
     void set_font_scale(int scale);

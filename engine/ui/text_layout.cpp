@@ -79,9 +79,9 @@ float width_of(const std::vector<StyledChar>& chars, size_t begin, size_t end, i
 
 }  // namespace
 
-std::vector<TextLine> break_lines(const std::vector<StyledChar>& chars, int scale, float wrap_width) {
-    std::vector<TextLine> lines;
-    if (chars.empty()) return lines;
+void break_lines(const std::vector<StyledChar>& chars, int scale, float wrap_width, std::vector<TextLine>& lines) {
+    lines.clear();
+    if (chars.empty()) return;
     TextLine line;
     constexpr size_t kNoBlank = std::numeric_limits<size_t>::max();
     size_t last_space = kNoBlank;  // in the current line
@@ -113,7 +113,6 @@ std::vector<TextLine> break_lines(const std::vector<StyledChar>& chars, int scal
     }
     line.end = chars.size();
     lines.push_back(line);
-    return lines;
 }
 
 Vec2 measure_text(const std::vector<TextLine>& lines, int scale) {

@@ -29,8 +29,8 @@ struct TextLine {
 
 // An empty text has no line; a text ending in a line break has an empty last line. With a
 // wrap width, a line that would grow wider breaks: after its last blank (which is dropped),
-// or before the character that does not fit when the line has no blank.
-std::vector<TextLine> break_lines(const std::vector<StyledChar>& chars, int scale, float wrap_width = 0.0f);
+// or before the character that does not fit when the line has no blank. Fills `lines` in place.
+void break_lines(const std::vector<StyledChar>& chars, int scale, float wrap_width, std::vector<TextLine>& lines);
 // The widest line by the number of lines, at the font scale.
 Vec2 measure_text(const std::vector<TextLine>& lines, int scale);
 

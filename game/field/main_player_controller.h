@@ -56,8 +56,6 @@ public:
     void PUB_RodSetting(int spd);
     void PUB_ShipMode(bool mode, gb::Vec3 pos, EN_ISLANDNUM eN_ISLANDNUM, bool NoChangePos);
     void PUB_SetShipKey(int key);
-    // Turns the hero as walking that way would, for the story's scenes.
-    void PUB_Face(bool right) { FaceTo(right ? -CHARA_SCALE : CHARA_SCALE); }
 
     // Followers: townspeople the story takes along; only the first one walks behind the hero.
     void PUB_SetPetObj(PetFollower& setTransform);

@@ -1,5 +1,6 @@
 #include "game/foundation/common.h"
 
+#include <charconv>
 #include <cmath>
 #include <optional>
 #include <variant>
@@ -22,6 +23,19 @@ static_assert(std::size(kKindNames) == std::variant_size_v<SaveValue>);
 
 void LogDroppedWrite(std::string_view key) {
     log::warning("[Common] no save store bound; the write of " + std::string(key) + " is dropped");
+}
+
+// The slot's key in a buffer kept between calls, since slot values are read and written in
+// frames: valid until the next call, so every caller uses it at once and keeps none.
+std::string_view SlotKey(std::string_view key) {
+    thread_local std::string buffer;
+    const int32_t slot = s_store ? s_store->get_int(Common::KEY_LOADDATA, 0) : 0;
+    char digits[16];
+    const auto written = std::to_chars(std::begin(digits), std::end(digits), slot);
+    buffer.assign(key);
+    buffer += '_';
+    buffer.append(digits, written.ptr);
+    return buffer;
 }
 
 // The shared body of the index readers: `none` is the accepted "none" value, if any.
@@ -55,52 +69,51 @@ SaveStore* Common::Store() {
 }
 
 std::string Common::GetSlotKey(std::string_view key) {
-    const int32_t slot = s_store ? s_store->get_int(KEY_LOADDATA, 0) : 0;
-    return std::string(key) + "_" + std::to_string(slot);
+    return std::string(SlotKey(key));
 }
 
 int32_t Common::Get_SlotInt(std::string_view key, int32_t def) {
-    return s_store ? s_store->get_int(GetSlotKey(key), def) : def;
+    return s_store ? s_store->get_int(SlotKey(key), def) : def;
 }
 
 float Common::Get_SlotFloat(std::string_view key, float def) {
-    return s_store ? s_store->get_float(GetSlotKey(key), def) : def;
+    return s_store ? s_store->get_float(SlotKey(key), def) : def;
 }
 
 bool Common::Get_SlotBool(std::string_view key, bool def) {
-    return s_store ? s_store->get_bool(GetSlotKey(key), def) : def;
+    return s_store ? s_store->get_bool(SlotKey(key), def) : def;
 }
 
 std::string Common::Get_SlotString(std::string_view key, std::string_view def) {
-    return s_store ? s_store->get_string(GetSlotKey(key), def) : std::string(def);
+    return s_store ? s_store->get_string(SlotKey(key), def) : std::string(def);
 }
 
 void Common::Set_SlotInt(std::string_view key, int32_t value) {
     if (!s_store) return LogDroppedWrite(key);
-    s_store->set_int(GetSlotKey(key), value);
+    s_store->set_int(SlotKey(key), value);
 }
 
 void Common::Set_SlotFloat(std::string_view key, float value) {
     if (!s_store) return LogDroppedWrite(key);
-    s_store->set_float(GetSlotKey(key), value);
+    s_store->set_float(SlotKey(key), value);
 }
 
 void Common::Set_SlotBool(std::string_view key, bool value) {
     if (!s_store) return LogDroppedWrite(key);
-    s_store->set_bool(GetSlotKey(key), value);
+    s_store->set_bool(SlotKey(key), value);
 }
 
 void Common::Set_SlotString(std::string_view key, std::string_view value) {
     if (!s_store) return LogDroppedWrite(key);
-    s_store->set_string(GetSlotKey(key), value);
+    s_store->set_string(SlotKey(key), value);
 }
 
 int32_t Common::Get_SlotIndex(std::string_view key, int32_t fallback, int32_t count) {
-    return ReadIndex(GetSlotKey(key), fallback, count, std::nullopt);
+    return ReadIndex(SlotKey(key), fallback, count, std::nullopt);
 }
 
 int32_t Common::Get_SlotIndex(std::string_view key, int32_t fallback, int32_t count, int32_t none) {
-    return ReadIndex(GetSlotKey(key), fallback, count, none);
+    return ReadIndex(SlotKey(key), fallback, count, none);
 }
 
 int32_t Common::Get_GlobalIndex(std::string_view key, int32_t fallback, int32_t count) {

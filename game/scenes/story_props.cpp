@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/anim/animator.h"
 #include "engine/engine.h"
 #include "engine/physics/collider_shapes.h"
 #include "engine/render/sprite_renderer.h"

@@ -1,6 +1,6 @@
 #pragma once
-// The story's own things on the maps: the tutorial fish at its point by the water, the sensor
-// inside house 1's door that notices the hero walking out in the morning.
+// The story's own things on the maps: the tutorial fish at its point by the water, and the
+// sensor inside house 1's door that notices the hero walking out in the morning.
 #include <string_view>
 
 namespace gb {

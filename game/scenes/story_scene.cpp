@@ -68,8 +68,8 @@ public:
         BindPresses(ui, story);
         GameOver(canvas, story);
         BuildStoryPersons(engine_, links_.island, ui, story.m_MessageManager);
-        BuildStoryProps(engine_);
         BuildCaptainShip(engine_, links_.island);
+        BuildStoryProps(engine_);
         return story;
     }
 

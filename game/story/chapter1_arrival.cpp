@@ -6,7 +6,6 @@
 #include "game/story/chapter1_cast.h"
 #include "game/story/message_manager.h"
 #include "game/story/story_manager.h"
-#include "game/story/story_moves.h"
 
 namespace gb::game {
 namespace {
@@ -28,11 +27,12 @@ void BraveSays(StoryManager& sm, Chapter1Cast& c, EN_STR_KEY_STORYMES line) {
 // The close-up ends; after a short pause the Brave goes on.
 void BackFromTheCloseUp(StoryManager& sm, Chapter1Cast& c) {
     sm.Set_ChangeUpCineCam(false, StoryManager::DEF_OrthographicSize, false);
-    c.brave.FaceReset();
+    c.brave.ResetFace();
     if (sm.m_MessageManager) sm.m_MessageManager->PUB_MessageOff();
     gb::Object& captain = *c.m_CP1_7_Capten;
-    StorySequence(sm)
-        .append(sm.engine().tweens().move(captain, captain.position(), PAUSE))
+    gb::TweenSystem& tweens = sm.engine().tweens();
+    tweens.sequence(sm.object())
+        .append(tweens.move(captain, captain.position(), PAUSE))
         .append_callback([&sm, &c] {
             c.brave.Face();
             BraveSays(sm, c, Line::CP01_8_7);

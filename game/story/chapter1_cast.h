@@ -2,11 +2,13 @@
 // Everything of chapter 1 the scene must hold, found once when the chapter is built; it lives
 // on the story engine's object, as long as the steps that refer to it.
 #include <array>
+#include <vector>
 #include <string_view>
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
-#include "game/story/captain_voyage.h"
+#include "game/story/story_voyage.h"
+#include "game/story/story_walker.h"
 #include "game/story/story_person.h"
 
 namespace gb {
@@ -72,7 +74,10 @@ public:
     gb::Object* m_CP1_7_CossackCaptenPos;
     gb::Object* m_CP1_7_CossackBravePos;
     gb::Object* m_CP1_7_CossackPlayerPos;
-    CaptainVoyage voyage{};
+    std::vector<VoyageLeg> legs;
+
+    StoryWalker BraveWalker() const { return StoryWalker::Person(*brave.body(), *m_CP1_1_Camera); }
+    StoryWalker CaptainWalker() const { return StoryWalker::Person(*m_CP1_7_Capten, *m_CP1_7_CaptenCamera); }
 
     // Where the Brave stood before the lesson, where he goes back to at dusk.
     gb::Vec3 brave_home{};

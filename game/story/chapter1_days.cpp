@@ -12,7 +12,7 @@
 #include "game/story/chapter1_cast.h"
 #include "game/story/message_manager.h"
 #include "game/story/story_manager.h"
-#include "game/story/story_moves.h"
+#include "game/story/story_walker.h"
 #include "game/title/load_manager.h"
 #include "game/world/disp_change_manager.h"
 
@@ -51,12 +51,12 @@ StoryAnswer Answer(EN_SELECTBUTTON kind, EN_SELECTBUTTON_STORYTEXT caption) {
 
 // The Brave goes back to where he stood before the lesson and waits for the morning.
 void WalkBack(StoryManager& sm, Chapter1Cast& c) {
-    gb::Object& brave = *c.brave.body();
-    const gb::Vec3 home = c.brave_home;
-    c.brave.MoveFlag(true);
-    StorySequence(sm)
-        .append(sm.engine().tweens().move(brave, {home.x, home.y, brave.position().z}, WALK_HOME))
-        .append_callback([&c] { c.brave.MoveFlag(false); });
+    const StoryWalker brave = c.BraveWalker();
+    brave.Walking(true);
+    gb::TweenSystem& tweens = sm.engine().tweens();
+    tweens.sequence(sm.object())
+        .append(tweens.move(brave.body(), c.brave_home, WALK_HOME))
+        .append_callback([brave] { brave.Walking(false); });
 }
 
 // The day's talk is over: the Brave is himself again and the bed ends the day.
@@ -72,12 +72,12 @@ void MeetUnderBlack(StoryManager& sm, Chapter1Cast& c) {
     if (sm.m_LoadManager) sm.m_LoadManager->PUB_DispMoveImage(BLACK_TIME, false);
     gb::TweenSystem& tweens = sm.engine().tweens();
     MainPlayerController& hero = *sm.m_Player;
-    StorySequence(sm)
+    tweens.sequence(sm.object())
         .append_interval(MOVE_UNDER_BLACK)
-        .append(WalkTo(tweens, hero.object(), *c.m_CP1_5_GoalPos, PUT_TIME))
+        .append(tweens.move(hero.object(), c.m_CP1_5_GoalPos->position(), PUT_TIME))
         .append_callback([&hero, &c] {
-            hero.PUB_Face(false);
-            FacePerson(*c.m_CP1_1_Camera, true);
+            StoryWalker::Hero(hero).Face(false);
+            c.BraveWalker().Face(true);
         });
     if (sm.m_MessageManager) sm.m_MessageManager->PUB_MessageOff();
 }

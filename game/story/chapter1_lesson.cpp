@@ -11,7 +11,7 @@
 #include "game/field/main_player_controller.h"
 #include "game/story/chapter1_cast.h"
 #include "game/story/story_manager.h"
-#include "game/story/story_moves.h"
+#include "game/story/story_walker.h"
 #include "game/story/story_start_senser.h"
 
 namespace gb::game {
@@ -32,8 +32,8 @@ constexpr int32_t STEP_EXPLAINED = 6;
 constexpr int32_t STEP_WAIT_FOR_CATCH = 12;
 
 void MoveFlags(Chapter1Cast& c, MainPlayerController& hero, bool on) {
-    c.brave.MoveFlag(on);
-    HeroMoveFlag(hero, on);
+    c.BraveWalker().Walking(on);
+    StoryWalker::Hero(hero).Walking(on);
 }
 
 // The cast button usable again, its icon and name at full strength.
@@ -82,10 +82,10 @@ void WalkToTheWater(StoryManager& sm, Chapter1Cast& c) {
     MoveFlags(c, *sm.m_Player, true);
     gb::Object& brave = *c.brave.body();
     c.brave_home = brave.position();
-    StorySequence(sm)
-        .append(WalkTo(tweens, brave, *c.m_CP1_3_GoalPos_Pepole, WALK_TO_WATER))
-        .join(WalkTo(tweens, sm.m_Player->object(), *c.m_CP1_3_GoalPos_Player, WALK_TO_WATER))
-        .append_callback([&c] { FacePerson(*c.m_CP1_1_Camera, true); });
+    tweens.sequence(sm.object())
+        .append(tweens.move(brave, c.m_CP1_3_GoalPos_Pepole->position(), WALK_TO_WATER))
+        .join(tweens.move(sm.m_Player->object(), c.m_CP1_3_GoalPos_Player->position(), WALK_TO_WATER))
+        .append_callback([&c] { c.BraveWalker().Face(true); });
 }
 
 void BraveSays(StoryManager& sm, Chapter1Cast& c, EN_STR_KEY_STORYMES line) {

@@ -24,7 +24,7 @@ StoryAnswer Answer(EN_SELECTBUTTON kind, EN_SELECTBUTTON_TEXT caption) { return 
 void WaitForTheBrave(Chapter2Cast& c) {
     c.brave.BlockTalk(true);
     c.m_CP1_1_storyStartSenser->PUB_Set_SenserBlock(true);
-    c.brave.FaceReset();
+    c.brave.ResetFace();
     c.sm.m_MessageManager->PUB_MessageOff();
     c.sm.Change_Joystick(true);
     c.sm.Set_StorySeqBtn(false);

@@ -118,7 +118,7 @@ void BuildCp2Town(Chapter2Cast& c) {
         .step([&c] { Bought(c); }, Handover::Tap())
         .step([&c] { c.BraveSays(Line::CP02_1_3); }, Handover::Tap())
         .step([&c] { c.BraveSays(Line::CP02_1_8); }, Handover::Tap())
-        .step([&c] { StepOutside(c); }, Handover::SequenceEnd())
+        .step([&c] { StepOutside(c); }, Handover::Sequence())
         .step(
             [&c] {
                 c.brave.Face();

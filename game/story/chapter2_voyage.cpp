@@ -37,7 +37,7 @@ void LookForTheCaptain(Chapter2Cast& c) {
     StoryManager& sm = c.sm;
     sm.Change_Joystick(true);
     sm.Set_StorySeqBtn(false);
-    c.brave.FaceReset();
+    c.brave.ResetFace();
     sm.m_MessageManager->PUB_MessageOff();
     sm.m_GameUiController->PUB_UPDInfomationLabelText(EN_STR_KEY_INFO::INFO_CP2_3);
     c.captain.BlockTalk(true);
@@ -63,7 +63,7 @@ void PayTheFare(Chapter2Cast& c) {
     GameUiController& ui = *sm.m_GameUiController;
     c.BraveFollows(false);
     c.captain.Exit(false, false);
-    c.captain.FaceReset();
+    c.captain.ResetFace();
     c.brave.Suppress(true);
     c.captain.Suppress(true);
     ui.PUB_UPDGold(-FARE);  // the 150 gold asked before cover it; the field clamps at 0 anyway
@@ -193,15 +193,15 @@ void BuildCp2Voyage(Chapter2Cast& c) {
         .step([&c] { MeetTheCaptain(c); }, Handover::Tap())
         .step([&c] { BoardFirst(c); }, Handover::Timer(BOARD_GAP))
         .step([&c] { Board(c, c.BraveWalker()); }, Handover::Timer(BOARD_GAP))
-        .step([&c] { BoardTheHero(c); }, Handover::SequenceEnd())
-        .step([&c] { Sail(c); }, Handover::SequenceEnd())
+        .step([&c] { BoardTheHero(c); }, Handover::Sequence())
+        .step([&c] { Sail(c); }, Handover::Sequence())
         .step([&c] { LandFirst(c); }, Handover::Timer(LAND_GAP))
         .step(
             [&c] {
                 Land(c, c.BraveWalker(), c.CP2_2_3_BravePos, {.right_at_ride = false, .right_at_stop = true});
             },
             Handover::Timer(LAND_GAP))
-        .step([&c] { LandTheHero(c); }, Handover::SequenceEnd())
+        .step([&c] { LandTheHero(c); }, Handover::Sequence())
         .step([&c] { CaptainWelcomes(c); }, Handover::Tap())
         .step([&c] { c.CaptainSays(Line::CP02_2_11); }, Handover::Tap())
         .step([&c] { BraveTakesOver(c); }, Handover::Tap())

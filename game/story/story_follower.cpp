@@ -5,12 +5,10 @@
 
 namespace gb::game {
 
+// A step while the hero walks: a pooled tween and nothing else, so following allocates nothing.
 void StoryFollower::PUB_PetMove(gb::Vec3 PosPlayer, bool m_FlipX) {
     walker_.Face(m_FlipX);
-    walker_.Walking(true);
-    engine().tweens().move(walker_.body(), PosPlayer, STEP_TIME).on_complete([walker = walker_] {
-        walker.Walking(false);
-    });
+    engine().tweens().move(walker_.body(), PosPlayer, STEP_TIME);
 }
 
 }  // namespace gb::game

@@ -1,6 +1,7 @@
 #pragma once
-// A story person without the townsperson component taken along by the hero: it walks each
-// step the hero hands it, turned the way the hero went. It has no talk or marker of its own.
+// A story person without the townsperson component taken along by the hero: it glides each
+// step the hero hands it, turned the way the hero went. It has no talk, marker or walk
+// animation of its own.
 #include "engine/core/component.h"
 #include "game/field/pet_follower.h"
 #include "game/story/story_walker.h"

@@ -101,8 +101,8 @@ void StoryManager::HandOver(const Handover& next) {
     case Kind::NextPart: StartPart(m_Localnumcp, next.part); return;
     case Kind::NextChapter: StartPart(next.chapter, next.part); return;
     case Kind::Answer:
-    case Kind::SequenceEnd:
-    case Kind::Window: return;
+    case Kind::Window:
+    case Kind::Sequence: return;
     case Kind::Idle: InitStory(); return;
     }
 }

@@ -36,13 +36,13 @@ struct Handover {
         CatchGoal,  // `count` fish of stage (or, with `boss`, of fish kind) `target` landed
         Sensor,     // `senser` armed for (chapter, part), the counter set to `step` first
         TweenEnd,   // the end of the step's last timed move, then `seconds`
-        SequenceEnd,  // the step's own sequence runs the next step as its last call
         Jump,       // the counter set to `step`, which runs at once
         NextPart,   // `part` of the same chapter starts at step 0
         NextChapter,  // part `part` of chapter `chapter` starts at step 0
         Answer,     // the answer buttons under the line call the story as their kinds say
         Window,     // another window sets the step
         Idle,       // the story goes idle (chapter and part -1, step 0)
+        Sequence,   // the step's own sequence runs the next step as its last call
     };
 
     static Handover Tap() { return {Kind::Tap}; }
@@ -56,7 +56,6 @@ struct Handover {
         return {.kind = Kind::Sensor, .step = step, .chapter = chapter, .part = part, .senser = senser};
     }
     static Handover TweenEnd(float then_seconds = 0.0f) { return {Kind::TweenEnd, then_seconds}; }
-    static Handover SequenceEnd() { return {Kind::SequenceEnd}; }
     static Handover Jump(int32_t step) { return {.kind = Kind::Jump, .step = step}; }
     static Handover NextPart(EN_CP_IDX part) { return {.kind = Kind::NextPart, .part = part}; }
     static Handover NextChapter(EN_CP_NUM chapter, EN_CP_IDX part) {
@@ -65,6 +64,7 @@ struct Handover {
     static Handover Answer() { return {Kind::Answer}; }
     static Handover Window() { return {Kind::Window}; }
     static Handover Idle() { return {Kind::Idle}; }
+    static Handover Sequence() { return {Kind::Sequence}; }
 
     Kind kind = Kind::AtOnce;
     float seconds = 0.0f;

@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "engine/anim/animator.h"
 #include "engine/core/object.h"
 #include "game/field/game_ui_controller.h"
 #include "game/story/message_manager.h"
@@ -27,7 +26,7 @@ gb::Component* FindTownsperson(const gb::Object& o) {
 StoryPerson::StoryPerson(gb::Object* body, MessageManager* bubble) : body_(body), bubble_(bubble) {
     if (!body_) return;
     townsperson_ = FindTownsperson(*body_);
-    pepole_ = body_->get_component<PepoleController>();
+    pepole_ = townsperson_ ? townsperson_->object().get_component<PepoleController>() : nullptr;
 }
 
 void StoryPerson::Face() { Call("PUB_ChangeFace", GameUiController::LinkPair(1, 1)); }
@@ -41,14 +40,7 @@ void StoryPerson::Exit(bool nameActive, bool markerActive) {
     Call("PUB_Exit", GameUiController::LinkPair(nameActive ? 1 : 0, markerActive ? 1 : 0));
 }
 
-void StoryPerson::FaceReset() { Call("PUB_ChangeFace", GameUiController::LinkPair(0, 0)); }
-
 void StoryPerson::FaceSelect(int kind) { Call("PUB_ChangeFace_Select", kind); }
-
-void StoryPerson::MoveFlag(bool on) const {
-    if (gb::Animator* animator = body_ ? body_->get_component_in_children<gb::Animator>() : nullptr)
-        animator->set_bool("Move", on);
-}
 
 void StoryPerson::BlockTalk(bool blocked) { Call("PUB_FlagAct", blocked ? 1 : 0); }
 
@@ -60,12 +52,17 @@ void StoryPerson::Suppress(bool suppressed) {
     Call("PUB_Set_FukidasiBlock", suppressed ? 1 : 0);
 }
 
+void StoryPerson::ResetFace() { Call("PUB_ChangeFace", GameUiController::LinkPair(0, 0)); }
 
 void StoryPerson::SetStoryText(EN_STR_KEY_STORYMES key, const StoryPerson& speaker) {
     if (pepole_) pepole_->PUB_Set_StoryText(std::string(KeyName(key)), speaker.pepole_);
 }
 
-PetFollower* StoryPerson::Follower() const { return pepole_; }
+// A townsperson on a part of the person (the Brave's speech anchor) would walk that part away from
+// the rest of him: the person then follows as a whole through the story's own follower.
+PetFollower* StoryPerson::Follower() const {
+    return pepole_ && &pepole_->object() == body_ ? pepole_ : nullptr;
+}
 
 // A townsperson that lacks a method the story calls is a fault of that component, reported by
 // the call; a person without the component is the story's own stand-in and stays quiet.

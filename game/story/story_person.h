@@ -35,14 +35,12 @@ public:
     // Blocks (or unblocks) the person's own talk (PUB_FlagAct).
     void BlockTalk(bool blocked);
     void Marker(bool shown);  // PUB_FukidasiActive
-    // Back to the normal face (PUB_ChangeFace(false, 0)).
-    void FaceReset();
     // A talking face of the line table's kind (PUB_ChangeFace_Select).
     void FaceSelect(int kind);
-    // The walk animation's bool "Move", on the person's animator when it has one.
-    void MoveFlag(bool on) const;
     // Marker hidden and the name and bubble blocked, or both blocks cleared.
     void Suppress(bool suppressed);
+    // The talking face back to the person's own (PUB_ChangeFace(false, 0)).
+    void ResetFace();
     // What the person says when talked to, shown at `speaker` (PUB_Set_StoryText).
     void SetStoryText(EN_STR_KEY_STORYMES key, const StoryPerson& speaker);
     // The person as the hero's follower; null for a person without the townsperson.

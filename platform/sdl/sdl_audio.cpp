@@ -22,14 +22,18 @@ private:
     SDL_AudioDeviceID device_;
 };
 
-SdlAudio::SdlAudio(ClipLookup clips, int sample_rate, bool clips_later)
-    : clips_(std::move(clips)), clips_waited_for_(clips_later) {
+SdlAudio::SdlAudio(ClipLookup clips, int sample_rate, ClipPending pending)
+    : clips_(std::move(clips)), pending_(std::move(pending)), sample_rate_(sample_rate) {}
+
+void SdlAudio::open_device() {
+    if (tried_device_) return;
+    tried_device_ = true;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         log::warning(std::string("no sound device, the game plays silently: ") + SDL_GetError());
         return;
     }
     SDL_AudioSpec wanted{};
-    wanted.freq = sample_rate;
+    wanted.freq = sample_rate_;
     wanted.format = AUDIO_F32SYS;
     wanted.channels = 1;
     wanted.samples = 1024;
@@ -64,27 +68,36 @@ SdlAudio::WaitingVoice* SdlAudio::waiting(VoiceId voice) {
     return nullptr;
 }
 
-void SdlAudio::clips_ready() {
-    clips_waited_for_ = false;
-    for (const WaitingVoice& voice : waiting_) {
-        start_voice({voice.voice, voice.clip, {}, voice.volume, voice.loop});
+void SdlAudio::start_waiting() {
+    if (waiting_.empty()) return;
+    std::vector<WaitingVoice> still;
+    for (WaitingVoice& voice : waiting_) {
+        if (pending_(voice.clip)) {
+            still.push_back(std::move(voice));
+            continue;
+        }
+        play(voice.voice, voice.clip, voice.volume, voice.loop);
         if (voice.paused) pause_voice(voice.voice);
     }
-    waiting_.clear();
+    waiting_ = std::move(still);
 }
 
 void SdlAudio::start_voice(const VoiceStart& start) {
-    if (clips_waited_for_) {
+    if (pending_ && pending_(start.clip)) {
         waiting_.push_back({start.voice, std::string(start.clip), start.volume, start.loop, false});
         return;
     }
-    const std::span<const float> samples = clips_(start.clip);
-    if (samples.empty() && !reported_missing_.contains(start.clip)) {
-        reported_missing_.emplace(start.clip);
-        log::warning("no sound named " + std::string(start.clip));
+    play(start.voice, start.clip, start.volume, start.loop);
+}
+
+void SdlAudio::play(VoiceId voice, std::string_view clip, float volume, bool loop) {
+    const std::span<const float> samples = clips_(clip);
+    if (samples.empty() && !reported_missing_.contains(clip)) {
+        reported_missing_.emplace(clip);
+        log::warning("no sound named " + std::string(clip));
     }
     Lock lock(device_);
-    mixer_.start(start.voice, samples, start.volume, start.loop);
+    mixer_.start(voice, samples, volume, loop);
 }
 
 void SdlAudio::stop_voice(VoiceId voice) {

@@ -19,19 +19,24 @@ namespace gb::sdl {
 
 // The samples of a clip by name; empty when there is no such clip.
 using ClipLookup = std::function<std::span<const float>(std::string_view clip)>;
+// True when the clip is still to be made (and is then made first); none: every clip is there.
+using ClipPending = std::function<bool(std::string_view clip)>;
 
 class SdlAudio : public AudioBackend {
 public:
-    // Opens the default device at the given rate, mono. With `clips_later`, the clips are not
-    // there yet: voices started before clips_ready() wait and start then.
-    SdlAudio(ClipLookup clips, int sample_rate, bool clips_later = false);
+    // Mixes at the given rate, mono, silently until open_device(). A voice whose clip is still
+    // pending waits and starts at start_waiting() once the clip is there.
+    SdlAudio(ClipLookup clips, int sample_rate, ClipPending pending = {});
     ~SdlAudio() override;
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
 
+    // Opens the default device and plays what the mixer holds; opening it can take as long as
+    // several frames, so the front end does it after the first is shown. Later calls do nothing.
+    void open_device();
     bool has_device() const { return device_ != 0; }
-    // The clip lookup now answers: the voices that waited for it start.
-    void clips_ready();
+    // Starts the voices that waited for a clip that is there now, in the order they were started.
+    void start_waiting();
 
     void start_voice(const VoiceStart& start) override;
     void stop_voice(VoiceId voice) override;
@@ -43,7 +48,7 @@ private:
     class Lock;
     static void SDLCALL fill(void* self, Uint8* stream, int bytes);
 
-    // A voice started before the clips were there.
+    // A voice started before its clip was there.
     struct WaitingVoice {
         VoiceId voice;
         std::string clip;
@@ -52,10 +57,13 @@ private:
         bool paused;
     };
     WaitingVoice* waiting(VoiceId voice);
+    void play(VoiceId voice, std::string_view clip, float volume, bool loop);
 
     ClipLookup clips_;
-    bool clips_waited_for_;
+    ClipPending pending_;
     std::vector<WaitingVoice> waiting_;
+    int sample_rate_;
+    bool tried_device_ = false;
     SDL_AudioDeviceID device_ = 0;
     Mixer mixer_;
     std::set<std::string, std::less<>> reported_missing_;

@@ -73,8 +73,11 @@ void SdlFrontEnd::attach(Engine& engine) {
     scene_ = std::make_unique<SceneRenderer>(renderer_, assets_.sprites, assets_.font);
     clips_.open(engine.resources());
     sounds_pending_ = true;
+    // A sound the game starts before its clip is made waits for it, so the first frame never
+    // waits for the synthesiser.
     audio_ = std::make_unique<SdlAudio>([this](std::string_view clip) { return clips_.samples(clip); },
-                                        synth::kSampleRate, settings_.sound_bank_later);
+                                        synth::kSampleRate,
+                                        [this](std::string_view clip) { return clips_.request(clip); });
     fit_to_window(engine);
     pacer_.reset(now_micros());
     work_started_ = SDL_GetPerformanceCounter();
@@ -138,9 +141,13 @@ void SdlFrontEnd::present(Engine& engine) {
     const double frame_ms = millis_since(work_started_);
     SDL_RenderPresent(renderer_);
     if (settings_.stats && !first_frame_reported_) report_first_frame();
+    audio_->open_device();
     if (settings_.stats) report_stats(frame_ms);
     // The sound bank is rendered after frames are shown, a slice a frame, so the first comes soon.
-    if (sounds_pending_) sounds_pending_ = clips_.render_some(kSoundSliceMicros);
+    if (sounds_pending_) {
+        sounds_pending_ = clips_.render_some(kSoundSliceMicros);
+        audio_->start_waiting();
+    }
     const int64_t shown = now_micros();
     const int64_t wait = pacer_.wait_after_show(shown);
     due_micros_ = shown + wait;
@@ -153,16 +160,6 @@ void SdlFrontEnd::report_first_frame() {
     const auto since_launch = std::chrono::steady_clock::now() - launched;
     std::fprintf(stderr, "gillbound: stats: first frame shown %.0f ms after launch\n",
                  std::chrono::duration<double, std::milli>(since_launch).count());
-}
-
-// The browser makes the rest of the bank in one task after its first frame; voices started
-// before then wait for it.
-void SdlFrontEnd::make_sound_bank() {
-    if (!settings_.sound_bank_later || !sounds_pending_) return;
-    while (clips_.render_some(kSoundSliceMicros)) {
-    }
-    sounds_pending_ = false;
-    audio_->clips_ready();
 }
 
 bool SdlFrontEnd::frame_due() {

@@ -29,9 +29,6 @@ struct WindowSettings {
     // Draws at the screen's own pixels where window sizes are in larger points (a phone's
     // browser counts two or three pixels a point).
     bool high_dpi = false;
-    // The rest of the sound bank is synthesised when make_sound_bank() is called (until then a
-    // slice after each frame); the sounds the game starts until then wait for it.
-    bool sound_bank_later = false;
 };
 
 // The window could not be made (no display, no renderer); the message says what to do.
@@ -59,8 +56,6 @@ public:
 
     // With browser_paced: true when the next game frame is due; its work is timed from here.
     bool frame_due();
-    // With sound_bank_later: synthesises what is left of the sound bank now (later calls do nothing).
-    void make_sound_bank();
 
     // The counts of the frame shown last.
     const FrameStats& last_stats() const { return stats_; }

@@ -23,6 +23,7 @@ std::vector<std::string> names_in(const std::filesystem::path& folder) {
 void SoundClips::open(const Resources& resources) {
     resources_ = &resources;
     pending_.clear();
+    requested_.clear();
     next_ = 0;
     for (std::string& name : names_in(resources.content_dir() / "audio" / "se"))
         pending_.push_back({std::move(name), false});
@@ -32,11 +33,34 @@ void SoundClips::open(const Resources& resources) {
 
 bool SoundClips::render_some(int64_t budget_micros) {
     const auto started = std::chrono::steady_clock::now();
-    while (next_ < pending_.size()) {
-        render(pending_[next_++]);
+    while (next_ < pending_.size() || !requested_.empty()) {
+        if (!requested_.empty()) {
+            render(pending_[requested_.front()]);
+            requested_.erase(requested_.begin());
+        } else {
+            render(pending_[next_++]);
+        }
         if (std::chrono::steady_clock::now() - started >= std::chrono::microseconds(budget_micros)) break;
     }
+    while (next_ < pending_.size() && pending_[next_].done)
+        ++next_;
     return next_ < pending_.size();
+}
+
+bool SoundClips::request(std::string_view clip) {
+    Pending* wanted = waiting(clip);
+    if (!wanted) return false;
+    const auto index = static_cast<size_t>(wanted - pending_.data());
+    if (std::find(requested_.begin(), requested_.end(), index) == requested_.end()) requested_.push_back(index);
+    return true;
+}
+
+// An effect of that name before a tune, as they are rendered.
+SoundClips::Pending* SoundClips::waiting(std::string_view clip) {
+    for (size_t i = next_; i < pending_.size(); ++i) {
+        if (!pending_[i].done && pending_[i].name == clip) return &pending_[i];
+    }
+    return nullptr;
 }
 
 void SoundClips::render(Pending& clip) {

@@ -52,18 +52,6 @@ void run_due_frames() {
     }
 }
 
-void make_sound_bank(void*) {
-    game->front_end.make_sound_bank();
-    log::info("the sound bank is made");
-}
-
-// The bank takes a moment to synthesise, so it waits until the first frame is on the screen:
-// an animation frame, then a task, which runs after that frame's paint.
-EM_BOOL before_first_paint(double, void*) {
-    emscripten_async_call(make_sound_bank, nullptr, 0);
-    return EM_FALSE;
-}
-
 // Hidden or closing, the tab may never run again: the game saves, and the save is copied.
 EM_BOOL visibility_changed(int, const EmscriptenVisibilityChangeEvent* event, void*) {
     game->session.set_in_background(event->hidden != 0);
@@ -93,7 +81,6 @@ void start() {
     window.stats = page_wants_stats() != 0;
     window.browser_paced = true;
     window.high_dpi = true;
-    window.sound_bank_later = true;
     game = std::make_unique<WebGame>(window, session_settings(), app::default_platform().register_scenes);
     sync_after_each_flush(game->session.save());
     sync_after_each_flush(game->session.preferences());
@@ -102,7 +89,6 @@ void start() {
     answer_page_for(&game->session);
     emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, visibility_changed);
     emscripten_set_beforeunload_callback(nullptr, page_closing);
-    emscripten_request_animation_frame(before_first_paint, nullptr);
     emscripten_set_main_loop(run_due_frames, 0, false);
 }
 

@@ -42,7 +42,7 @@ TEST(ScriptErrors, AMalformedScriptIsRefusedOnOneLineBeforeTheGameStarts) {
         {"save-set KeyGold_0 money 5", "unknown kind \"money\" (int, float, bool or string)"},
         {"save-set KeyGold_0 int 5.5", "\"5.5\" is not an int"},
         {"autoplay battle", "unknown autoplay mode \"battle\" (this build offers fish, goto, story)"},
-        {"autoplay story --until CP1", "autoplay story: unknown option \"--until\" (it takes --to CHAPTER)"},
+        {"autoplay story --until CP1", "autoplay story: unknown option \"--until\" (it takes --to CHAPTER and --shots DIR)"},
         {"autoplay fish --casts", "autoplay fish: --casts needs a number"},
         {std::string("wait 1\0", 7), "time \"1\\u0000\" is not a number"},
         {std::string("tap \x01\xff\xfe 3"), "x \"\\u0001\xef\xbf\xbd\xef\xbf\xbd\" is not a number"},

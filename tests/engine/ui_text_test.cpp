@@ -41,11 +41,22 @@ TEST(UiText, PreferredSizeMeasuresHalfAndFullWidthGlyphsPerLineAtTheFontScale) {
     }
 }
 
+std::vector<StyledChar> parsed(std::string_view raw) {
+    std::vector<StyledChar> chars;
+    parse_rich_text(raw, chars);
+    return chars;
+}
+std::vector<TextLine> broken(const std::vector<StyledChar>& chars, int scale, float wrap) {
+    std::vector<TextLine> lines;
+    break_lines(chars, scale, wrap, lines);
+    return lines;
+}
+
 // Lines as a reader sees them, the blank at a break dropped.
 std::vector<std::string> shown_lines(const std::string& raw, int scale, float wrap) {
-    const std::vector<StyledChar> chars = parse_rich_text(raw);
+    const std::vector<StyledChar> chars = parsed(raw);
     std::vector<std::string> out;
-    for (const TextLine& line : break_lines(chars, scale, wrap)) {
+    for (const TextLine& line : broken(chars, scale, wrap)) {
         std::string text;
         for (size_t i = line.begin; i < line.end; ++i)
             append_utf8(text, chars[i].code);
@@ -77,9 +88,9 @@ TEST(UiText, AWrapWidthBreaksWordsAtBlanksAndOtherScriptsAnywhere) {
         EXPECT_EQ(shown_lines(c.text, c.scale, c.wrap), c.expected);
     }
     // Each line is as wide as what it shows, so centred lines sit in the middle.
-    const std::vector<StyledChar> chars = parse_rich_text("watch your step");
+    const std::vector<StyledChar> chars = parsed("watch your step");
     std::vector<float> widths;
-    for (const TextLine& line : break_lines(chars, 1, 72.0f))
+    for (const TextLine& line : broken(chars, 1, 72.0f))
         widths.push_back(line.width);
     EXPECT_EQ(widths, (std::vector<float>{40, 72}));
     Text text("watch your step");
@@ -114,7 +125,7 @@ TEST(UiText, ColourMarkUpIsParsedAndAnythingMalformedIsShownAsWritten) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        const auto chars = parse_rich_text(c.text);
+        const auto chars = parsed(c.text);
         Text text(c.text);
         EXPECT_EQ(text.visible_text(), c.shown);
         ASSERT_GE(chars.size(), c.colors.size());
@@ -170,6 +181,39 @@ TEST(UiText, GlyphQuadsAreAlignedInTheRectangleAndCarryTheirColours) {
     ASSERT_EQ(glyphs.size(), 2u);
     EXPECT_EQ(glyphs[1].rect, (UiRect{34, -9, 50, 7}));
     EXPECT_EQ(text.visible_text(), "a あ");
+}
+
+// A caption lays out into the storage of the one before: nothing of a longer, wrapped or
+// coloured caption may linger into a shorter one.
+TEST(UiText, ALabelWhoseCaptionChangesShowsWhatAFreshLabelWould) {
+    UiFixture ui;
+    Object& reused_label = ui.box("Reused", {540, 960}, {200, 100});
+    auto& reused = reused_label.add_component<Text>();
+    reused.set_wrap_width(72.0f);
+    const char* captions[] = {
+        "<color=#FF0000>watch <color=#0000FF>your</color> step</color> twice",
+        "ab",
+        "",
+        "a\nb\nc",
+        "<color=#00FF00>open",
+        "plain",
+    };
+    for (const char* caption : captions) {
+        SCOPED_TRACE(caption);
+        reused.set_text(caption);
+        auto& fresh = ui.box("Fresh", {540, 960}, {200, 100}).add_component<Text>(caption);
+        fresh.set_wrap_width(72.0f);
+        EXPECT_EQ(reused.preferred_size(), fresh.preferred_size());
+        EXPECT_EQ(reused.visible_text(), fresh.visible_text());
+        const auto shown = glyphs_of(reused.mesh());
+        const auto expected = glyphs_of(fresh.mesh());
+        ASSERT_EQ(shown.size(), expected.size());
+        for (size_t i = 0; i < shown.size(); ++i) {
+            EXPECT_EQ(shown[i].glyph, expected[i].glyph) << "glyph " << i;
+            EXPECT_EQ(shown[i].rect, expected[i].rect) << "glyph " << i;
+            EXPECT_EQ(shown[i].color, expected[i].color) << "glyph " << i;
+        }
+    }
 }
 
 // Puts a copy of every glyph one unit to the right behind the text, as an outline would.

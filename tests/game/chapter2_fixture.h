@@ -1,18 +1,13 @@
 #pragma once
-// The real game scene resumed in chapter 2 from a save on the disk. The places of Cossack and
-// DADAN the chapter names come with those islands' maps; until a map holds them, plain
-// stand-in objects take their names here, laid out beside the hero's start.
+// The real game scene resumed in chapter 2 from a save on the disk, with the places of Cossack
+// and DADAN from their maps.
 #include <gtest/gtest.h>
 
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "engine/save/save_store.h"
 #include "game/field/main_player_controller.h"
 #include "game/foundation/localize.h"
-#include "game/story/chapter2.h"
-#include "game/story/story_chapters.h"
 #include "game/story/story_start_senser.h"
 #include "game/world/warp_senser.h"
 #include "tests/game/story_fixture.h"
@@ -22,8 +17,6 @@ namespace gb::game::test {
 
 class Chapter2Fixture : public StoryFixture {
 public:
-    static constexpr ChapterScript CHAPTER2[] = {{"CP2", BuildChapter2}};
-
     Chapter2Fixture() : store_(folder_ / "save.json") { engine.set_save_store(&store_); }
     ~Chapter2Fixture() { engine.set_save_store(nullptr); }
 
@@ -35,8 +28,6 @@ public:
         EXPECT_TRUE(store_.flush());  // as the last session left it
         Start();
         story = engine.find("StoryManager")->get_component<StoryManager>();
-        StandIns();
-        EXPECT_EQ(BuildChapters(engine, *story, CHAPTER2), std::vector<std::string>{});
         engine.run_seconds(3.6);
         return *story;
     }
@@ -64,31 +55,6 @@ public:
     }
 
 private:
-    void StandIns() {
-        const Vec3 o = Hero().position();
-        const std::pair<const char*, Vec3> places[] = {
-            {"m_CP1_7_CossackCaptenPos", {6, 0, 0}},  {"m_CP1_7_CossackBravePos", {2, 0, 0}},
-            {"m_CP1_7_CossackBridgePos", {8, -2, 0}}, {"m_CP1_7_CossackRidePos", {9, -3, 0}},
-            {"m_CP2_1_BravePos", {-4, 2, 0}},         {"CP2_2_3_ShipWaitPos", {30, -20, 0}},
-            {"CP2_2_3_RidePos", {29, -18, 0}},        {"CP2_2_3_BridgePos", {28, -17, 0}},
-            {"CP2_2_3_CaptenPos", {26, -15, 0}},      {"CP2_2_3_BravePos", {24, -15, 0}},
-            {"CP2_2_3_PlayerPos", {25, -14, 0}},
-        };
-        for (const auto& [name, offset] : places)
-            StandIn(name, nullptr, o + offset);
-        StandIn("4", &StandIn("m_CP1_7_ShipMovePosOya", nullptr, o), o + Vec3{10, -4, 0});
-        Object& voyage = StandIn("m_CP2_2_3_ShipMovePosOya", nullptr, o);
-        StandIn("0", &voyage, o + Vec3{20, -12, 0});
-        StandIn("1", &voyage, o + Vec3{30, -20, 0});
-    }
-    Object& StandIn(const char* name, Object* parent, Vec3 at) {
-        Object* found = parent ? parent->find(name) : engine.find(name);
-        if (found) return *found;
-        Object& made = engine.create_object(name, parent);
-        made.set_position(at);
-        return made;
-    }
-
     gb::test::TempFolder folder_;
     SaveStore store_;
 };

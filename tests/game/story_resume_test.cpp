@@ -30,6 +30,7 @@ TEST(StoryResume, EveryFinishedChapterResumesItsPartOnItsIslandAndValuesOutsideT
         int chapter;
         EN_CP_IDX part;
         bool over_cp;  // the later chapters' scene set-up ran
+        int step = 0;  // where the resumed part's first step left the counter
     };
     const Case cases[] = {
         {std::nullopt, Island::Cossack, Island::FIRSTISLAND, 0, EN_CP_IDX::CP1_1, false},
@@ -37,7 +38,7 @@ TEST(StoryResume, EveryFinishedChapterResumesItsPartOnItsIslandAndValuesOutsideT
         {-7, Island::DADAN, Island::FIRSTISLAND, 0, EN_CP_IDX::CP1_1, false},  // damaged: nothing finished
         {INT_MIN, Island::DADAN, Island::FIRSTISLAND, 0, EN_CP_IDX::CP1_1, false},
         {0, Island::FIRSTISLAND, Island::Cossack, 1, EN_CP_IDX::CP2_1_1, false},
-        {1, Island::FIRSTISLAND, Island::Cossack, 2, EN_CP_IDX::CP2_2_1, false},
+        {1, Island::FIRSTISLAND, Island::Cossack, 2, EN_CP_IDX::CP2_2_1, false, 1},  // waits for the Brave's talk
         {2, Island::Cossack, Island::DADAN, 3, EN_CP_IDX::CP3_1_1, false},
         {3, Island::DADAN, Island::MITURIN, 4, EN_CP_IDX::CP3_2_1, false},
         {4, Island::DADAN, Island::DADAN, 5, EN_CP_IDX::CP3_3_1, false},
@@ -73,7 +74,7 @@ TEST(StoryResume, EveryFinishedChapterResumesItsPartOnItsIslandAndValuesOutsideT
         EXPECT_EQ(f.SlotInt("KeyStoryOldMap"), static_cast<int>(c.island));
         EXPECT_EQ(static_cast<int>(f.story->m_Localnumcp), c.chapter);
         EXPECT_EQ(f.story->m_Localidxcp, c.part);
-        EXPECT_EQ(f.story->m_CntSequence, 0);
+        EXPECT_EQ(f.story->m_CntSequence, c.step);
         EXPECT_EQ(over_cp.has_value(), c.over_cp);
         EXPECT_EQ(f.story->PUB_Get_KEY_FIN_EVCPNUM(), c.fin.value_or(-1));
     }

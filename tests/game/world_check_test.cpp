@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/world/tiled_loader.h"
+#include "engine/world/tiled_world.h"
 #include "game/foundation/text_table.h"
 #include "game/world/world_check.h"
 
@@ -129,6 +131,21 @@ TEST(WorldCheck, TheShippedWorldHoldsUp) {
     const TextTable messages = Table("GillboundMessageStrings.csv");
     const std::vector<std::string> faults = CheckWorldFile(kContent / "maps" / "islands.world", {strings, messages});
     EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
+}
+
+// Golden frogs bite only on the frog rod, which no shop sells and no recipe makes: one chest
+// somewhere in the world holds it, and only one.
+TEST(WorldCheck, OneChestOfTheShippedWorldHoldsTheFrogRod) {
+    const gb::WorldLoadResult world = gb::load_tiled_world(kContent / "maps" / "islands.world");
+    std::vector<std::string> holders;
+    for (const gb::WorldMapEntry& entry : world.maps) {
+        const gb::MapLoadResult loaded = gb::load_tiled_map(kContent / "maps" / entry.file);
+        ASSERT_TRUE(loaded.map) << entry.file;
+        for (const gb::TiledLayer& layer : loaded.map->layers)
+            for (const gb::TiledObject& o : layer.objects)
+                if (o.type == "Chest" && o.properties.string_or("rod", "") == "R09_FLOG") holders.push_back(o.name);
+    }
+    EXPECT_EQ(holders.size(), 1u) << ::testing::PrintToString(holders);
 }
 
 TEST(WorldCheck, EachFaultIsFoundAndNamesItsMapAndObject) {
