@@ -214,6 +214,50 @@ TEST(PhysicsTriggers, AWallOfBareCollidersHearsOnceAListenerJoinsIt) {
     EXPECT_EQ(trace, (Trace{"Wall:Enter(Hero)", "Wall:Enter(Hero)", "Wall:Enter(Hero)"}));
 }
 
+// The hero stands still for a few steps beside an area, or in it; then the area alone
+// changes, and the very next step reports it.
+TEST(PhysicsTriggers, AHeroStandingStillSeesEveryChangeOfTheAreasAroundHim) {
+    struct Row {
+        const char* name;
+        Vec2 area_at;  // the hero stands at the origin
+        bool area_on;
+        std::function<void(Engine&, Object& area, Trace&)> change;
+        Trace expected;
+    };
+    const Vec2 beside{5.0f, 0.0f};
+    const Vec2 on_him{0.5f, 0.0f};
+    const Trace entered{"Area:Enter(Hero)", "Hero:Enter(Area)"};
+    const Row rows[] = {
+        {"moved onto him", beside, true, [](Engine&, Object& a, Trace&) { put(a, {0.5f, 0.0f}); }, entered},
+        {"grown to reach him", beside, true,
+         [](Engine&, Object& a, Trace&) { a.get_component<BoxCollider2D>()->set_size({12.0f, 2.0f}); }, entered},
+        {"switched on around him", on_him, false, [](Engine&, Object& a, Trace&) { a.set_active(true); }, entered},
+        {"a new one made on him", beside, true,
+         [](Engine& e, Object&, Trace& trace) { test::make_area(e, trace, "New", {0.0f, 0.0f}); },
+         {"Hero:Enter(New)", "New:Enter(Hero)"}},
+        {"moved off him", on_him, true, [](Engine&, Object& a, Trace&) { put(a, {5.0f, 0.0f}); },
+         {"Area:Exit(Hero)", "Hero:Exit(Area)"}},
+        {"switched off", on_him, true, [](Engine&, Object& a, Trace&) { a.set_active(false); },
+         {"Hero:Exit(Area)"}},
+    };
+    for (const Row& r : rows) {
+        Trace trace;
+        Engine engine;
+        Object* area = nullptr;
+        engine.build_scene("Fixture", [&](Engine& e) {
+            area = &test::make_area(e, trace, "Area", r.area_at);
+            area->set_active(r.area_on);
+            test::make_hero(e, trace, {0.0f, 0.0f});
+        });
+        engine.run_frames(3);
+        trace.clear();
+        r.change(engine, *area, trace);
+        engine.run_frame();
+        std::erase_if(trace, [](const std::string& line) { return line.find(":Stay(") != std::string::npos; });
+        EXPECT_EQ(trace, r.expected) << r.name;
+    }
+}
+
 TEST(PhysicsTriggers, CallbacksThatDestroyAndDeactivateDuringDispatchAreSafe) {
     Trace trace;
     Engine engine;
