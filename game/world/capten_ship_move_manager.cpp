@@ -173,9 +173,14 @@ void CaptenShipMoveManager::Bind(StoryManager& story, std::function<PepoleContro
 }
 
 void CaptenShipMoveManager::PUB_CaptenTalk(bool FlagRes) {
-    if (!m_CaptenPepole) return;
+    if (!CaptenTalk()) return;
     m_CaptenPepole->PUB_SpecialMessage(FlagRes ? EN_STR_KEY_MES_SPECIAL::SPECIALPP_SHIPMOVE
                                                : EN_STR_KEY_MES_SPECIAL::SPECIALPP_SHIPMOVE_NGMONEY);
+}
+
+PepoleController* CaptenShipMoveManager::CaptenTalk() {
+    if (!m_CaptenPepole && m_CaptenTalkMaker) m_CaptenPepole = m_CaptenTalkMaker();
+    return m_CaptenPepole;
 }
 
 bool CaptenShipMoveManager::HasOwnShip() const {
@@ -184,8 +189,7 @@ bool CaptenShipMoveManager::HasOwnShip() const {
 
 void CaptenShipMoveManager::PUB_CaptenRest() {
     if (!m_Bound || HasOwnShip()) return;
-    if (!m_CaptenPepole && m_CaptenTalkMaker) m_CaptenPepole = m_CaptenTalkMaker();
-    if (!m_CaptenPepole) {
+    if (!CaptenTalk()) {
         gb::log::error("the ferry: the captain cannot be talked to");
         return;
     }
@@ -209,7 +213,7 @@ void CaptenShipMoveManager::PUB_CaptenShipMove(int32_t selectbutton) {
         static_cast<EN_ISLANDNUM>(selectbutton - static_cast<int32_t>(EN_SELECTBUTTON::FIRSTISLAND));
     const std::optional<int32_t> from = QuayOf(ui.PUB_GetKEY_STORY_OLDMAP());
     const std::optional<int32_t> to = from ? DestinationOf(*from, island) : std::nullopt;
-    if (!m_Bound || !m_CaptenPepole || !from || !to || m_CntSequence != SEQ_IDLE) {
+    if (!m_Bound || !CaptenTalk() || !from || !to || m_CntSequence != SEQ_IDLE) {
         // The offer never shows such a button; the fare goes back rather than being lost.
         gb::log::warning("the ferry: no voyage for button " + std::to_string(selectbutton));
         ui.PUB_UPDGold(FARE);

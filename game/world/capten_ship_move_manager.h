@@ -103,6 +103,8 @@ private:
     void Arrive(gb::SequenceHandle& sequence, const Quay& quay);
     void TakeControls();
     bool HasOwnShip() const;
+    // His townsperson part, made the first time a voyage or his post needs it.
+    PepoleController* CaptenTalk();
 
     StoryManager* m_StoryManager = nullptr;
     gb::Object* m_CP1_7_Capten = nullptr;
