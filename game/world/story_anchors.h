@@ -178,6 +178,9 @@ inline constexpr StoryAnchor STORY_ANCHORS[] = {
     {"AREA_I_TITEI", "Door_AREA_G_DOUKUTU_FIRST"},
     {"AREA_G_DOUKUTU_FIRST", "PlayerStart"},
     {"AREA_G_DOUKUTU_FIRST", "AREA_G_DOUKUTU_FIRST_Exit"},
+    {"AREA_G_DOUKUTU_FIRST", "Door_AREA_I_DOUKUTU_MIDDLE"},
+    {"AREA_I_DOUKUTU_MIDDLE", "PlayerStart"},
+    {"AREA_I_DOUKUTU_MIDDLE", "AREA_I_DOUKUTU_MIDDLE_Exit"},
 };
 
 }  // namespace gb::game
