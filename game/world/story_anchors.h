@@ -161,6 +161,26 @@ inline constexpr StoryAnchor STORY_ANCHORS[] = {
     {"KAITEISHINDEN", "CP5_4_KAISOUato_IndianPos"},
     {"KAITEISHINDEN", "CP5_4_KAISOUato_FlogPos"},
     {"KAITEISHINDEN", "CP5_4_KAISOUato_SelectMesPos"},
+    // The rock plateau is reached by the own ship through the sea way off THE_PADOC's east shore;
+    // the first cave opens in the plateau's cliff. The submarine's materials come from both.
+    {"THE_PADOC", "THE_PADOC_TiteiSeaWarp"},
+    {"AREA_I_TITEI", "PlayerStart"},
+    {"AREA_I_TITEI", "AREA_I_TITEI_SeaWarp"},
+    {"AREA_I_TITEI", "AREA_I_TITEI_Quay"},
+    {"AREA_I_TITEI", "AREA_I_TITEI_Quay/Board"},
+    {"AREA_I_TITEI", "AREA_I_TITEI_ShipBerth"},
+    {"AREA_I_TITEI", "AREA_I_TITEI_Quay_BridgePos"},
+    {"AREA_I_TITEI", "AREA_I_TITEI_Quay_RidePos"},
+    {"AREA_I_TITEI", "AREA_I_TITEI_Quay_ShipWaitPos"},
+    {"AREA_I_TITEI", "AREA_I_TITEI_Quay_StopPos_Player"},
+    {"AREA_I_TITEI", "AREA_I_TITEI_Quay_StopPos_Capten"},
+    {"AREA_I_TITEI", "AREA_I_TITEI_CaptenRestPos"},
+    {"AREA_I_TITEI", "Door_AREA_G_DOUKUTU_FIRST"},
+    {"AREA_G_DOUKUTU_FIRST", "PlayerStart"},
+    {"AREA_G_DOUKUTU_FIRST", "AREA_G_DOUKUTU_FIRST_Exit"},
+    {"AREA_G_DOUKUTU_FIRST", "Door_AREA_I_DOUKUTU_MIDDLE"},
+    {"AREA_I_DOUKUTU_MIDDLE", "PlayerStart"},
+    {"AREA_I_DOUKUTU_MIDDLE", "AREA_I_DOUKUTU_MIDDLE_Exit"},
 };
 
 }  // namespace gb::game

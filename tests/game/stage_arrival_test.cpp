@@ -62,6 +62,9 @@ TEST(StageArrival, TheResumedHeroStandsOnHisStagesStartOnGroundAndFindsItsFish) 
         {EN_ISLANDNUM::DADAN, test::FieldFixture::LAST_CHAPTER, true},
         {EN_ISLANDNUM::MITURIN, test::FieldFixture::LAST_CHAPTER, true},
         {EN_ISLANDNUM::THE_PADOC, test::FieldFixture::LAST_CHAPTER, true},
+        {EN_ISLANDNUM::AREA_I_TITEI, test::FieldFixture::LAST_CHAPTER, true},
+        {EN_ISLANDNUM::AREA_I_DOUKUTU_MIDDLE, test::FieldFixture::LAST_CHAPTER, true},
+        {EN_ISLANDNUM::AREA_G_DOUKUTU_FIRST, test::FieldFixture::LAST_CHAPTER, true},
         // Saved before the frog battle: the hero waits in front of the temple's portal, where
         // the stage makes no fish of its own.
         {EN_ISLANDNUM::KAITEISHINDEN, 12, false},
