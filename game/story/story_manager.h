@@ -185,7 +185,7 @@ public:
     gb::Object* HANDSearchBtnpos = nullptr;
     gb::Object* HANDfishpos = nullptr;
     // One start position per island (EN_ISLANDNUM); an island without a map yet has none.
-    std::array<gb::Object*, 6> m_StartPos{};
+    std::array<gb::Object*, static_cast<size_t>(EN_ISLANDNUM::AREA_G_DOUKUTU_FIRST) + 1> m_StartPos{};
     // Later parts of the scene, reached through their named methods.
     StageNameView* m_IslandBanner = nullptr;
     gb::Component* m_MainReviewWindow = nullptr;  // PUB_Open

@@ -161,6 +161,21 @@ inline constexpr StoryAnchor STORY_ANCHORS[] = {
     {"KAITEISHINDEN", "CP5_4_KAISOUato_IndianPos"},
     {"KAITEISHINDEN", "CP5_4_KAISOUato_FlogPos"},
     {"KAITEISHINDEN", "CP5_4_KAISOUato_SelectMesPos"},
+    {"THE_PADOC", "PadocEast_ToTwinIsle"},
+    {"THE_PADOC", "THE_PADOC_TwinIsle_Out"},
+    {"AREA_H_MIZUUMI", "PlayerStart"},
+    {"AREA_H_MIZUUMI", "AREA_H_MIZUUMI_Arrival"},
+    {"AREA_H_MIZUUMI", "AREA_H_MIZUUMI_ToPadoc"},
+    {"AREA_H_MIZUUMI", "AREA_H_MIZUUMI_ShipBerth"},
+    {"AREA_H_MIZUUMI", "AREA_H_MIZUUMI_Quay_BridgePos"},
+    {"AREA_H_MIZUUMI", "AREA_H_MIZUUMI_Quay_RidePos"},
+    {"AREA_H_MIZUUMI", "AREA_H_MIZUUMI_Quay_ShipWaitPos"},
+    {"AREA_H_MIZUUMI", "AREA_H_MIZUUMI_Quay_StopPos_Player"},
+    {"AREA_H_MIZUUMI", "AREA_H_MIZUUMI_Quay_StopPos_Capten"},
+    {"AREA_H_MIZUUMI", "AREA_H_MIZUUMI_CaptenRestPos"},
+    {"AREA_H_HOUSE", "PlayerStart"},
+    {"AREA_C_DOUKUTU_RIGHT", "PlayerStart"},
+    {"AREA_C_DOUKUTU_LEFT", "PlayerStart"},
 };
 
 }  // namespace gb::game
