@@ -96,13 +96,13 @@ TEST(StoryResume, TheHeroStandsAtHisIslandsStartAndAnIslandWithoutAMapYetIsRepor
     {
         StoryFixture f;
         f.engine.save().set_int("KeyFinEvCPNum_0", 4);
-        f.engine.save().set_int("KeyStoryOldMap_0", static_cast<int>(EN_ISLANDNUM::AREA_H_MIZUUMI));
+        f.engine.save().set_int("KeyStoryOldMap_0", static_cast<int>(EN_ISLANDNUM::AREA_I_TITEI));
         gb::test::LogCapture log;
         f.Start();
         const Vec3 before = f.ui->m_Player->object().position();
         f.engine.run_seconds(0.2);
         EXPECT_EQ(f.ui->m_Player->object().position().xy(), before.xy());
-        EXPECT_TRUE(log.contains("island AREA_H_MIZUUMI has no start position")) << log.all();
+        EXPECT_TRUE(log.contains("island AREA_I_TITEI has no start position")) << log.all();
     }
 }
 
