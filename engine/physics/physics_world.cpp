@@ -55,11 +55,12 @@ void PhysicsWorld::remove_collider(Collider2D& collider) {
 
 void PhysicsWorld::add_body(Rigidbody2D& body) {
     if (body.registered_) return;
-    if (!body_by_object_.emplace(&body.object(), &body).second) {
+    if (body_by_object_.contains(&body.object())) {
         log::warning("Rigidbody2D: " + body.object().name() +
                      " already has a body; the second one is ignored");
         return;
     }
+    map_body(body);
     body.registered_ = true;
     ++membership_version_;
     bodies_.insert(std::upper_bound(bodies_.begin(), bodies_.end(), &body, created_before_body), &body);
@@ -71,7 +72,21 @@ void PhysicsWorld::remove_body(Rigidbody2D& body) {
     ++membership_version_;
     body.colliders_.clear();
     std::erase(bodies_, &body);
-    body_by_object_.erase(&body.object());
+    spare_body_nodes_.push_back(body_by_object_.extract(&body.object()));
+}
+
+// A body that comes and goes with its object's activation (the float, a shadow) takes the map
+// entry a removed one left, so it allocates nothing once warm.
+void PhysicsWorld::map_body(Rigidbody2D& body) {
+    if (spare_body_nodes_.empty()) {
+        body_by_object_.emplace(&body.object(), &body);
+        return;
+    }
+    auto node = std::move(spare_body_nodes_.back());
+    spare_body_nodes_.pop_back();
+    node.key() = &body.object();
+    node.mapped() = &body;
+    body_by_object_.insert(std::move(node));
 }
 
 Rigidbody2D* PhysicsWorld::body_of(const Object& object) const {

@@ -59,6 +59,7 @@ public:
     Rigidbody2D* body_of(const Object& object) const;
 
 private:
+    void map_body(Rigidbody2D& body);
     void place_all();
     void link_bodies();
     Rigidbody2D* body_now(const Collider2D& collider) const;
@@ -100,6 +101,7 @@ private:
     std::vector<Collider2D*> colliders_;  // in the world, by creation order
     std::vector<Rigidbody2D*> bodies_;    // in the world, by creation order
     std::unordered_map<const Object*, Rigidbody2D*> body_by_object_;
+    std::vector<std::unordered_map<const Object*, Rigidbody2D*>::node_type> spare_body_nodes_;
     TriggerTracker triggers_;
     std::vector<TriggerTracker::Pair> meeting_;
     // A moving collider and a solid it may run into this step; reused by every slide.
