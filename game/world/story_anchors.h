@@ -181,6 +181,21 @@ inline constexpr StoryAnchor STORY_ANCHORS[] = {
     {"AREA_G_DOUKUTU_FIRST", "Door_AREA_I_DOUKUTU_MIDDLE"},
     {"AREA_I_DOUKUTU_MIDDLE", "PlayerStart"},
     {"AREA_I_DOUKUTU_MIDDLE", "AREA_I_DOUKUTU_MIDDLE_Exit"},
+    {"THE_PADOC", "PadocEast_ToTwinIsle"},
+    {"THE_PADOC", "THE_PADOC_TwinIsle_Out"},
+    {"AREA_H_MIZUUMI", "PlayerStart"},
+    {"AREA_H_MIZUUMI", "AREA_H_MIZUUMI_Arrival"},
+    {"AREA_H_MIZUUMI", "AREA_H_MIZUUMI_ToPadoc"},
+    {"AREA_H_MIZUUMI", "AREA_H_MIZUUMI_ShipBerth"},
+    {"AREA_H_MIZUUMI", "AREA_H_MIZUUMI_Quay_BridgePos"},
+    {"AREA_H_MIZUUMI", "AREA_H_MIZUUMI_Quay_RidePos"},
+    {"AREA_H_MIZUUMI", "AREA_H_MIZUUMI_Quay_ShipWaitPos"},
+    {"AREA_H_MIZUUMI", "AREA_H_MIZUUMI_Quay_StopPos_Player"},
+    {"AREA_H_MIZUUMI", "AREA_H_MIZUUMI_Quay_StopPos_Capten"},
+    {"AREA_H_MIZUUMI", "AREA_H_MIZUUMI_CaptenRestPos"},
+    {"AREA_H_HOUSE", "PlayerStart"},
+    {"AREA_C_DOUKUTU_RIGHT", "PlayerStart"},
+    {"AREA_C_DOUKUTU_LEFT", "PlayerStart"},
 };
 
 }  // namespace gb::game

@@ -68,6 +68,10 @@ TEST(StageArrival, TheResumedHeroStandsOnHisStagesStartOnGroundAndFindsItsFish) 
         // Saved before the frog battle: the hero waits in front of the temple's portal, where
         // the stage makes no fish of its own.
         {EN_ISLANDNUM::KAITEISHINDEN, 12, false},
+        {EN_ISLANDNUM::AREA_H_MIZUUMI, test::FieldFixture::LAST_CHAPTER, true},
+        {EN_ISLANDNUM::AREA_H_HOUSE, test::FieldFixture::LAST_CHAPTER, true},
+        {EN_ISLANDNUM::AREA_C_DOUKUTU_RIGHT, test::FieldFixture::LAST_CHAPTER, true},
+        {EN_ISLANDNUM::AREA_C_DOUKUTU_LEFT, test::FieldFixture::LAST_CHAPTER, true},
     };
     for (const auto& [island, finished, makes_fish] : stages) {
         SCOPED_TRACE(NameOf(island));

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <filesystem>
 #include <optional>
+#include <regex>
+#include <string>
 
 #include "engine/camera/virtual_camera.h"
 #include "engine/save/save_store.h"
@@ -13,6 +16,7 @@
 #include "game/field/main_player_controller.h"
 #include "game/scenes/island_map.h"
 #include "tests/game/story_fixture.h"
+#include "tests/support/files.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_folder.h"
 
@@ -80,9 +84,9 @@ TEST(StoryResume, EveryFinishedChapterResumesItsPartOnItsIslandAndValuesOutsideT
     }
 }
 
-// The first island has its map and start point; a stage whose map comes later leaves the
-// hero where the map put him and says so.
-TEST(StoryResume, TheHeroStandsAtHisIslandsStartAndAnIslandWithoutAMapYetIsReported) {
+// The first island has its map and start point; a stage whose map has lost its start point
+// leaves the hero where the map put him and says so.
+TEST(StoryResume, TheHeroStandsAtHisIslandsStartAndAnIslandWithoutAStartIsReported) {
     {
         StoryFixture f;
         f.Start();
@@ -94,15 +98,23 @@ TEST(StoryResume, TheHeroStandsAtHisIslandsStartAndAnIslandWithoutAMapYetIsRepor
         EXPECT_EQ(hero.position().xy(), start->position().xy());
     }
     {
+        // A copy of the content whose rock plateau has no start point.
+        gb::test::TempFolder folder;
+        std::filesystem::copy(GB_CONTENT_DIR, folder / "content", std::filesystem::copy_options::recursive);
+        const std::filesystem::path plateau = folder / "content" / "maps" / "AREA_I_TITEI.tmj";
+        std::string map = gb::test::read_file_bytes(plateau);
+        map = std::regex_replace(map, std::regex(R"("name":\s*"PlayerStart")"), R"("name": "Rock")");
+        gb::test::write_file_bytes(plateau, map);
         StoryFixture f;
+        f.engine.resources().set_content_dir(folder / "content");
         f.engine.save().set_int("KeyFinEvCPNum_0", 4);
-        f.engine.save().set_int("KeyStoryOldMap_0", static_cast<int>(EN_ISLANDNUM::AREA_H_MIZUUMI));
+        f.engine.save().set_int("KeyStoryOldMap_0", static_cast<int>(EN_ISLANDNUM::AREA_I_TITEI));
         gb::test::LogCapture log;
         f.Start();
         const Vec3 before = f.ui->m_Player->object().position();
         f.engine.run_seconds(0.2);
         EXPECT_EQ(f.ui->m_Player->object().position().xy(), before.xy());
-        EXPECT_TRUE(log.contains("island AREA_H_MIZUUMI has no start position")) << log.all();
+        EXPECT_TRUE(log.contains("island AREA_I_TITEI has no start position")) << log.all();
     }
 }
 
