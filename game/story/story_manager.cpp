@@ -151,6 +151,11 @@ void StoryManager::Set_FlagActStoryText() {
     Invoke("Invoke_WaitON_Flag_ActStory_Text", WAIT_ON_TEXT);
 }
 
+void StoryManager::Invoke_WaitON_Flag_ActStory_Text() {
+    m_Flag_ActStory_Text = true;
+    if (m_MessageManager && m_MessageManager->PUB_IsTyped()) PUB_FukiDashi_OnTextShowed();
+}
+
 void StoryManager::PUB_FukiDashi_OnTextShowed() {
     if (!m_Flag_ActStory_Text) return;
     m_Flag_ActStory_Text = false;

@@ -127,7 +127,9 @@ public:
     // The two answers under the line; the story-advance button goes while they are asked.
     void ShowAnswers(const StoryAnswer& left, const StoryAnswer& right);
     void InitStory();
-    void Invoke_WaitON_Flag_ActStory_Text() { m_Flag_ActStory_Text = true; }
+    // The gate waits for the line's end; a step that shows no line of its own opens it at
+    // once when the line on screen was typed before it.
+    void Invoke_WaitON_Flag_ActStory_Text();
 
     // Progress.
     void PUB_Set_KEY_FIN_EVCPNUM(int32_t value, bool FlagSave);
