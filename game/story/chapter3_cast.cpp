@@ -63,13 +63,31 @@ Chapter3Cast::Chapter3Cast(StoryCast& cast, StoryManager& story)
 }
 
 bool Chapter3Cast::complete() const {
-    const std::array<const void*, 25> needed{
-        brave.body(), captain.body(), holeVillager.body(), m_CP1_1_Camera, m_CP1_7_CaptenCamera,
-        m_CP1_7_CaptenCamera_storyStartSenser, m_CaptenShip, m_CaptenBerth, CP2_2_3_CaptenPos, CP2_2_3_BravePos,
-        CP3_1_Pepole_Hole_storyStartSenser, CP3_1_Hole_storyStartSenser, m_CP3_3_Pepole_dadan5_padoc_StoryStartSenser,
-        CP2_2_3_ShipWaitPos, CP2_2_3_RidePos, CP2_2_3_BridgePos, m_CP3_1_BravePos, m_CP3_1_PlayerPos,
-        m_CP3_2_Hole_OUT, m_CP4_1_ShipWaitPos, m_CP4_1_RidePos, m_CP4_1_BridgePos, m_CP4_1_CaptenPos,
-        m_CP4_1_PlayerPos, sm.m_MessageManager};
+    const std::array<const void*, 25> needed{brave.body(),
+                                             captain.body(),
+                                             holeVillager.body(),
+                                             m_CP1_1_Camera,
+                                             m_CP1_7_CaptenCamera,
+                                             m_CP1_7_CaptenCamera_storyStartSenser,
+                                             m_CaptenShip,
+                                             m_CaptenBerth,
+                                             CP2_2_3_CaptenPos,
+                                             CP2_2_3_BravePos,
+                                             CP3_1_Pepole_Hole_storyStartSenser,
+                                             CP3_1_Hole_storyStartSenser,
+                                             m_CP3_3_Pepole_dadan5_padoc_StoryStartSenser,
+                                             CP2_2_3_ShipWaitPos,
+                                             CP2_2_3_RidePos,
+                                             CP2_2_3_BridgePos,
+                                             m_CP3_1_BravePos,
+                                             m_CP3_1_PlayerPos,
+                                             m_CP3_2_Hole_OUT,
+                                             m_CP4_1_ShipWaitPos,
+                                             m_CP4_1_RidePos,
+                                             m_CP4_1_BridgePos,
+                                             m_CP4_1_CaptenPos,
+                                             m_CP4_1_PlayerPos,
+                                             sm.m_MessageManager};
     const auto missing = [](const void* one) { return one == nullptr; };
     const bool villagers_found =
         std::none_of(villagers.begin(), villagers.end(), [](const StoryPerson& one) { return !one.body(); });
@@ -84,9 +102,13 @@ void Chapter3Cast::CaptainAtDadan() const {
     m_CaptenShip->set_active(true);
 }
 
-void Chapter3Cast::BraveSays(EN_STR_KEY_STORYMES line) const { sm.ShowLine(*m_CP1_1_Camera, line); }
+void Chapter3Cast::BraveSays(EN_STR_KEY_STORYMES line) const {
+    sm.ShowLine(*m_CP1_1_Camera, line);
+}
 
-void Chapter3Cast::CaptainSays(EN_STR_KEY_STORYMES line) const { sm.ShowLine(*m_CP1_7_CaptenCamera, line); }
+void Chapter3Cast::CaptainSays(EN_STR_KEY_STORYMES line) const {
+    sm.ShowLine(*m_CP1_7_CaptenCamera, line);
+}
 
 void Chapter3Cast::Says(const StoryPerson& person, EN_STR_KEY_STORYMES line) const {
     sm.ShowLine(*person.body(), line);
@@ -100,7 +122,9 @@ void Chapter3Cast::BraveFollows(bool follows) const {
     if (braveFollower) sm.m_Player->PUB_SetPetObj(*braveFollower);
 }
 
-StoryWalker Chapter3Cast::BraveWalker() const { return StoryWalker::Person(*brave.body(), *m_CP1_1_Camera); }
+StoryWalker Chapter3Cast::BraveWalker() const {
+    return StoryWalker::Person(*brave.body(), *m_CP1_1_Camera);
+}
 
 StoryWalker Chapter3Cast::CaptainWalker() const {
     return StoryWalker::Person(*captain.body(), *m_CP1_7_CaptenCamera);
@@ -116,7 +140,9 @@ void Chapter3Cast::CloseTheWayUp(bool closed, EN_STR_KEY_STORYMES line) const {
     warp->PUB_Set_FlagWarpNG(closed, closed ? std::string(KeyName(line)) : std::string());
 }
 
-StoryWalker Chapter3Cast::HeroWalker() const { return StoryWalker::Hero(*sm.m_Player); }
+StoryWalker Chapter3Cast::HeroWalker() const {
+    return StoryWalker::Hero(*sm.m_Player);
+}
 
 void Chapter3Cast::TalkMode() const {
     sm.Change_Joystick(false);

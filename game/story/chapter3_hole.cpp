@@ -34,9 +34,9 @@ constexpr float ZOOM_BACK = 0.3f;
 constexpr float LANDING = 1.0f;
 constexpr float BEFORE_COVER_LIFTS = 1.0f;  // the Brave speaks this long before the cover is gone
 
-StoryAnswer Answer(EN_SELECTBUTTON kind, EN_SELECTBUTTON_TEXT caption) { return {kind, Localize::Get(NameOf(caption))}; }
-
-bool HoleOpen() { return Common::Get_SlotInt(NameOf(Common::EN_STR_KEY_SUBEV::KEY_EVSUB_HOLE), 0) != 0; }
+bool HoleOpen() {
+    return Common::Get_SlotInt(NameOf(Common::EN_STR_KEY_SUBEV::KEY_EVSUB_HOLE), 0) != 0;
+}
 
 // The captain at his post and the Brave at the pier, following the hero; the villager's own
 // talk waits until he has told his story.
@@ -70,8 +70,9 @@ void AskThePrice(Chapter3Cast& c) {
     StoryManager& sm = c.sm;
     sm.SetCameraFollow(&sm.m_Player->object());
     sm.Set_StorySeqBtn(false);
-    sm.ShowAnswers(Answer(EN_SELECTBUTTON::STORYSEQ, EN_SELECTBUTTON_TEXT::SELECTBUTTON_PAY),
-                   Answer(EN_SELECTBUTTON::NONE_EVENT_CLEAR, EN_SELECTBUTTON_TEXT::SELECTBUTTON_NOPAY));
+    sm.ShowAnswers(
+        StoryAnswer::Of(EN_SELECTBUTTON::STORYSEQ, EN_SELECTBUTTON_TEXT::SELECTBUTTON_PAY),
+        StoryAnswer::Of(EN_SELECTBUTTON::NONE_EVENT_CLEAR, EN_SELECTBUTTON_TEXT::SELECTBUTTON_NOPAY));
     c.holeVillager.BlockTalk(false);
 }
 

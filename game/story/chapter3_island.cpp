@@ -45,9 +45,8 @@ void CaptainDone(Chapter3Cast& c) {
 
 void BuildTheCaptainsTalk(Chapter3Cast& c) {
     StoryPart part(EN_CP_NUM::CP3_3, EN_CP_IDX::CP3_3_1);
-    part.step([&c] { HearTheIsland(c); },
-              Handover::Sensor(c.m_CP1_7_CaptenCamera_storyStartSenser, EN_CP_NUM::CP3_3, EN_CP_IDX::CP3_3_1,
-                               WAITING))
+    part.step([&c] { HearTheIsland(c); }, Handover::Sensor(c.m_CP1_7_CaptenCamera_storyStartSenser,
+                                                           EN_CP_NUM::CP3_3, EN_CP_IDX::CP3_3_1, WAITING))
         .step(
             [&c] {
                 c.brave.Face();
@@ -68,7 +67,8 @@ void FifthDone(Chapter3Cast& c) {
     sm.PUB_Set_KEY_FIN_EVCPNUM(FIN_CP5, false);
     c.FieldMode();
     for (size_t i = 0; i < std::size(RUMOURS); ++i)
-        if (auto* talk = c.villagers[i].body()->get_component<PepoleController>()) talk->PUB_Clear_StoryText();
+        if (auto* talk = c.villagers[i].body()->get_component<PepoleController>())
+            talk->PUB_Clear_StoryText();
     fifth.BlockTalk(false);
 }
 

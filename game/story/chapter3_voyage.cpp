@@ -35,8 +35,6 @@ constexpr float ABOARD_TO_SAILING = 1.0f;
 constexpr float ARRIVED_TO_LANDING = 0.5f;
 constexpr float LANDED_TO_TALK = 1.0f;
 
-StoryAnswer Answer(EN_SELECTBUTTON kind, EN_SELECTBUTTON_TEXT caption) { return {kind, Localize::Get(NameOf(caption))}; }
-
 void WaitForTheCaptain(Chapter3Cast& c) {
     c.sm.m_GameUiController->PUB_UPDInfomationLabelText(EN_STR_KEY_INFO::INFO_CP3_4);
     c.CaptainAtDadan();
@@ -56,9 +54,10 @@ void CountTheFare(Chapter3Cast& c) {
     StoryManager& sm = c.sm;
     sm.Set_StorySeqBtn(true);
     const bool enough = sm.m_GameUiController->PUB_GetGold() >= FARE;
-    sm.m_MessageManager->PUB_MessageOn(c.m_CP1_7_CaptenCamera,
-                                       KeyName(enough ? Special::SPECIALPP_SHIPMOVE : Special::SPECIALPP_SHIPMOVE_NGMONEY),
-                                       false, false, "");
+    sm.m_MessageManager->PUB_MessageOn(
+        c.m_CP1_7_CaptenCamera,
+        KeyName(enough ? Special::SPECIALPP_SHIPMOVE : Special::SPECIALPP_SHIPMOVE_NGMONEY), false, false,
+        "");
     if (!enough) sm.m_CntSequence = ASK_AGAIN;
 }
 
@@ -170,16 +169,11 @@ void EndTheChapter(Chapter3Cast& c) {
 
 void BuildCp3Voyage(Chapter3Cast& c) {
     StoryPart part(EN_CP_NUM::CP3_4, EN_CP_IDX::CP3_4_1);
-    part.step([&c] { WaitForTheCaptain(c); },
-              Handover::Sensor(c.m_CP1_7_CaptenCamera_storyStartSenser, EN_CP_NUM::CP3_4, EN_CP_IDX::CP3_4_1, 1))
+    part.step([&c] { WaitForTheCaptain(c); }, Handover::Sensor(c.m_CP1_7_CaptenCamera_storyStartSenser,
+                                                               EN_CP_NUM::CP3_4, EN_CP_IDX::CP3_4_1, 1))
         .step([&c] { CaptainAsks(c); }, Handover::Tap())
-        .step(
-            [&c] {
-                c.sm.Set_StorySeqBtn(false);
-                c.sm.ShowAnswers(Answer(EN_SELECTBUTTON::STORYSEQ, EN_SELECTBUTTON_TEXT::SELECTBUTTON_YES),
-                                 Answer(EN_SELECTBUTTON::STORYSEQ_BACK2, EN_SELECTBUTTON_TEXT::SELECTBUTTON_NO));
-            },
-            Handover::Answer())
+        .step([&c] { c.sm.ShowYesNo(EN_SELECTBUTTON::STORYSEQ, EN_SELECTBUTTON::STORYSEQ_BACK2); },
+              Handover::Answer())
         .step([&c] { CountTheFare(c); }, Handover::Tap())
         .step([&c] { BoardTheCaptain(c); }, Handover::Timer(BOARD_GAP))
         .step([&c] { BoardTheHero(c); }, Handover::Sequence())

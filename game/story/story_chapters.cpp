@@ -10,7 +10,8 @@ namespace gb::game {
 
 // The chapter files join this list as they are written.
 std::span<const ChapterScript> ChapterScripts() {
-    static constexpr ChapterScript CHAPTERS[] = {{"CP1", BuildChapter1}, {"CP2", BuildChapter2}, {"CP3", BuildChapter3}};
+    static constexpr ChapterScript CHAPTERS[] = {
+        {"CP1", BuildChapter1}, {"CP2", BuildChapter2}, {"CP3", BuildChapter3}};
     return CHAPTERS;
 }
 

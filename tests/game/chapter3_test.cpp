@@ -22,7 +22,9 @@ struct Play {
         f.Press(handler);
         f.engine.run_frame();
     }
-    void Answer(bool pay) { Tap(pay ? "GameUiController.BTN_SelectBtn(true)" : "GameUiController.BTN_SelectBtn(false)"); }
+    void Answer(bool pay) {
+        Tap(pay ? "GameUiController.BTN_SelectBtn(true)" : "GameUiController.BTN_SelectBtn(false)");
+    }
     // From the resume to the villager's question, with a tap for each line as a player gives it.
     void ToTheQuestion(int gold) {
         sm = &f.Resume(FIN_CP2, gold);
