@@ -186,6 +186,10 @@ public:
     // The captain's voyages: PUB_CaptenTalk(FlagRes), PUB_CaptenShipMove(selectbutton).
     gb::Component* m_CaptenShipMoveManager = nullptr;
 
+    // The hole's price paid and the hole opened, or the villager's refusal to a hero short of
+    // it; both the villager's own offer and the story's payment step come here.
+    bool PayEvSubHole();
+
 private:
     void BindCheckSelectMethods();
     void ClearCheckTarget();
@@ -193,7 +197,6 @@ private:
     // The action of one answer; true when the townsperson's name label shows again afterwards.
     bool DoSelectButton(EN_SELECTBUTTON select);
     bool PayShipMove(EN_SELECTBUTTON island);
-    bool PayEvSubHole();
     void SetMenuTabsUsable(bool usable);
     // The story engine's joystick switch, which also stops the day clock while the stick is away.
     void ChangeJoystick(bool flag);

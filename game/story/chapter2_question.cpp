@@ -18,8 +18,6 @@ using Line = EN_STR_KEY_STORYMES;
 constexpr int32_t TRAVEL_GOLD = 150;
 constexpr int32_t ASK_AGAIN = -1;  // the next tap runs step 0
 
-StoryAnswer Answer(EN_SELECTBUTTON kind, EN_SELECTBUTTON_TEXT caption) { return {kind, Localize::Get(NameOf(caption))}; }
-
 // The Brave waits by the shop to be talked to: his sensor answers the talk, not a walk past him.
 void WaitForTheBrave(Chapter2Cast& c) {
     c.brave.BlockTalk(true);
@@ -61,13 +59,8 @@ void BuildFirstQuestion(Chapter2Cast& c) {
     part.step([&c] { StandByTheShop(c); },
               Handover::Sensor(c.m_CP1_1_storyStartSenser, EN_CP_NUM::CP2_2, EN_CP_IDX::CP2_2_1, 1))
         .step([&c] { Ask(c, Line::CP02_2_1); }, Handover::Tap())
-        .step(
-            [&c] {
-                c.sm.Set_StorySeqBtn(false);
-                c.sm.ShowAnswers(Answer(EN_SELECTBUTTON::STORYSEQ, EN_SELECTBUTTON_TEXT::SELECTBUTTON_YES),
-                                 Answer(EN_SELECTBUTTON::STORYSEQ_BACK2, EN_SELECTBUTTON_TEXT::SELECTBUTTON_NO));
-            },
-            Handover::Answer())
+        .step([&c] { c.sm.ShowYesNo(EN_SELECTBUTTON::STORYSEQ, EN_SELECTBUTTON::STORYSEQ_BACK2); },
+              Handover::Answer())
         .step([&c] { CountTheGold(c); }, Handover::Tap())
         .step([] {}, Handover::NextPart(EN_CP_IDX::CP2_2_2));
     c.sm.PUB_AddPart(std::move(part));
@@ -76,13 +69,8 @@ void BuildFirstQuestion(Chapter2Cast& c) {
 void BuildSecondQuestion(Chapter2Cast& c) {
     StoryPart part(EN_CP_NUM::CP2_2, EN_CP_IDX::CP2_2_2);
     part.step([&c] { Ask(c, Line::CP02_2_4); }, Handover::Tap())
-        .step(
-            [&c] {
-                c.sm.Set_StorySeqBtn(false);
-                c.sm.ShowAnswers(Answer(EN_SELECTBUTTON::STORYSEQ_NEXTCP, EN_SELECTBUTTON_TEXT::SELECTBUTTON_YES),
-                                 Answer(EN_SELECTBUTTON::STORYSEQ, EN_SELECTBUTTON_TEXT::SELECTBUTTON_NO));
-            },
-            Handover::Answer())
+        .step([&c] { c.sm.ShowYesNo(EN_SELECTBUTTON::STORYSEQ_NEXTCP, EN_SELECTBUTTON::STORYSEQ); },
+              Handover::Answer())
         .step(
             [&c] {
                 c.sm.Set_StorySeqBtn(true);

@@ -55,6 +55,11 @@ void MessageManager::PUB_MessageOn(const gb::Object* tra, std::string_view key, 
     });
 }
 
+bool MessageManager::PUB_IsTyped() const {
+    if (!m_MessageOn || line_.empty() || !m_Text || m_Text->text() != line_) return false;
+    return !m_TextAnimatorPlayer || !m_TextAnimatorPlayer->is_typing();
+}
+
 void MessageManager::PUB_MessageOff() {
     KillSizeTweens();
     m_MessageOn = false;

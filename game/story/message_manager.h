@@ -49,6 +49,8 @@ public:
     bool PUB_IsOpen() const { return m_MessageOn; }
     // The line being shown (all of it, typed or not).
     const std::string& PUB_Line() const { return line_; }
+    // Whether the line is on screen and typed to its end.
+    bool PUB_IsTyped() const;
 
     // Scene links.
     gb::LayoutElement* m_Layout = nullptr;

@@ -3,13 +3,15 @@
 #include "engine/core/log.h"
 #include "game/story/chapter1.h"
 #include "game/story/chapter2.h"
+#include "game/story/chapter3.h"
 #include "game/story/story_part.h"
 
 namespace gb::game {
 
 // The chapter files join this list as they are written.
 std::span<const ChapterScript> ChapterScripts() {
-    static constexpr ChapterScript CHAPTERS[] = {{"CP1", BuildChapter1}, {"CP2", BuildChapter2}};
+    static constexpr ChapterScript CHAPTERS[] = {
+        {"CP1", BuildChapter1}, {"CP2", BuildChapter2}, {"CP3", BuildChapter3}};
     return CHAPTERS;
 }
 

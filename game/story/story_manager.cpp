@@ -7,6 +7,8 @@
 #include "engine/save/save_store.h"
 #include "game/field/game_ui_controller.h"
 #include "game/foundation/common.h"
+#include "game/foundation/enum_names.h"
+#include "game/foundation/localize.h"
 #include "game/foundation/save_keys.h"
 #include "game/story/message_manager.h"
 #include "game/story/story_start_senser.h"
@@ -151,6 +153,11 @@ void StoryManager::Set_FlagActStoryText() {
     Invoke("Invoke_WaitON_Flag_ActStory_Text", WAIT_ON_TEXT);
 }
 
+void StoryManager::Invoke_WaitON_Flag_ActStory_Text() {
+    m_Flag_ActStory_Text = true;
+    if (m_MessageManager && m_MessageManager->PUB_IsTyped()) PUB_FukiDashi_OnTextShowed();
+}
+
 void StoryManager::PUB_FukiDashi_OnTextShowed() {
     if (!m_Flag_ActStory_Text) return;
     m_Flag_ActStory_Text = false;
@@ -175,6 +182,15 @@ void StoryManager::ShowAnswers(const StoryAnswer& left, const StoryAnswer& right
     m_GameUiController->PUB_Set_SelectBtn(true, left.kind, left.caption);
     m_GameUiController->PUB_Set_SelectBtn(false, right.kind, right.caption);
     m_GameUiController->PUB_SetActive_SelectMessage(true, 0, false);
+}
+
+void StoryManager::ShowYesNo(EN_SELECTBUTTON yes, EN_SELECTBUTTON no) {
+    ShowAnswers(StoryAnswer::Of(yes, EN_SELECTBUTTON_TEXT::SELECTBUTTON_YES),
+                StoryAnswer::Of(no, EN_SELECTBUTTON_TEXT::SELECTBUTTON_NO));
+}
+
+StoryAnswer StoryAnswer::Of(EN_SELECTBUTTON kind, EN_SELECTBUTTON_TEXT caption) {
+    return {kind, Localize::Get(NameOf(caption))};
 }
 
 void StoryManager::InitStory() {

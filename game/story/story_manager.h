@@ -38,6 +38,9 @@ class StageNameView;
 
 // One answer button under a story line: what it does and its caption.
 struct StoryAnswer {
+    // An answer captioned with the answer table's text.
+    static StoryAnswer Of(EN_SELECTBUTTON kind, EN_SELECTBUTTON_TEXT caption);
+
     EN_SELECTBUTTON kind;
     std::string caption;
 };
@@ -126,8 +129,12 @@ public:
     void ShowLine(const gb::Object& at, EN_STR_KEY_STORYMES key, bool miller = false, bool changePos = false);
     // The two answers under the line; the story-advance button goes while they are asked.
     void ShowAnswers(const StoryAnswer& left, const StoryAnswer& right);
+    // A yes on the left and a no on the right, each calling the story as its kind says.
+    void ShowYesNo(EN_SELECTBUTTON yes, EN_SELECTBUTTON no);
     void InitStory();
-    void Invoke_WaitON_Flag_ActStory_Text() { m_Flag_ActStory_Text = true; }
+    // The gate waits for the line's end; a step that shows no line of its own opens it at
+    // once when the line on screen was typed before it.
+    void Invoke_WaitON_Flag_ActStory_Text();
 
     // Progress.
     void PUB_Set_KEY_FIN_EVCPNUM(int32_t value, bool FlagSave);

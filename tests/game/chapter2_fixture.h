@@ -20,6 +20,8 @@ public:
     Chapter2Fixture() : store_(folder_ / "save.json") { engine.set_save_store(&store_); }
     ~Chapter2Fixture() { engine.set_save_store(nullptr); }
 
+    // A slot int of the save the next Resume starts from.
+    void Preset(const std::string& key, int value) { store_.set_int(key + "_0", value); }
     // The scene entered with `fin` finished and `gold` held; the resume has run and the
     // loading cover is gone.
     StoryManager& Resume(int fin, int gold) {
