@@ -279,29 +279,30 @@ void Engine::tear_down(Object& object) {
 
 void Engine::flush_destroyed() {
     if (destroy_queue_.empty()) return;
-    std::vector<std::shared_ptr<Object>> keep_alive;
-    // OnDestroy may destroy more objects; keep going until the queue is empty.
+    // OnDestroy may destroy more objects; keep going until the queue is empty. The two queues
+    // trade their storage and keep it, so destroying objects allocates nothing once warm.
     while (!destroy_queue_.empty()) {
-        auto queue = std::move(destroy_queue_);
-        destroy_queue_.clear();
-        for (const auto& weak : queue) {
+        destroying_.swap(destroy_queue_);
+        for (const auto& weak : destroying_) {
             auto object = weak.lock();
             if (!object || object->torn_down_) continue;
             tear_down(*object);
-            keep_alive.push_back(object);
+            keep_alive_.push_back(object);
         }
+        destroying_.clear();
     }
     auto dead = [](Component* c) { return c->object_->torn_down_; };
     updates_.remove_torn_down();
     fixed_updates_.remove_torn_down();
     late_updates_.remove_torn_down();
     std::erase_if(pending_starts_, dead);
-    for (const auto& object : keep_alive) {
+    for (const auto& object : keep_alive_) {
         if (object->parent_) {
             object->set_parent(nullptr);
         }
         detach_root(*object);
     }
+    keep_alive_.clear();
 }
 
 void Engine::tear_down_scene() {

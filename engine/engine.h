@@ -150,6 +150,8 @@ private:
     uint64_t tree_version_ = 0;
     std::vector<Component*> pending_starts_;
     std::vector<std::weak_ptr<Object>> destroy_queue_;
+    std::vector<std::weak_ptr<Object>> destroying_;      // the queue being torn down
+    std::vector<std::shared_ptr<Object>> keep_alive_;  // torn down, detached at the end of the flush
     std::deque<std::function<void()>> posted_;
     std::string queued_scene_;
     std::shared_ptr<SceneLoad> async_load_;

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
 
 #include "app/automation/autoplay_fish_aim.h"
+#include "app/automation/autoplay_picture.h"
 #include "app/automation/autoplay_title.h"
 #include "app/automation/autoplay_fish_walk.h"
 #include "app/automation/autoplay_walk.h"
@@ -291,14 +291,7 @@ void FishAngler::wait_until_float_home() {
 
 void FishAngler::snap(const std::string& moment) {
     if (!goal_.shots || !snapped_.insert(moment).second) return;
-    const std::filesystem::path file = std::filesystem::path(*goal_.shots) / (moment + ".png");
-    std::error_code made;  // a folder that cannot be made shows in the writer's message
-    std::filesystem::create_directories(file.parent_path(), made);
-    std::string problem;
-    if (session_.front_end().take_screenshot(session_.engine(), file, problem))
-        out_ << "picture: " << file.string() << '\n';
-    else
-        out_ << "no picture of " << moment << ": " << problem << '\n';
+    take_picture(session_, *goal_.shots, moment, out_);
 }
 
 // The first landed fish: its notice when it is a new kind, then the result window.

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
 
 #include "app/automation/autoplay_fish_angler.h"
+#include "app/automation/autoplay_picture.h"
 #include "app/automation/autoplay_title.h"
 #include "app/automation/autoplay_walk.h"
 #include "app/automation/field_lookup.h"
@@ -183,15 +183,7 @@ void StoryPlayer::snap_moments() {
 }
 
 void StoryPlayer::snap(const std::string& moment) {
-    if (!snapped_.insert(moment).second) return;
-    const std::filesystem::path file = std::filesystem::path(*shots_) / (moment + ".png");
-    std::error_code made;  // a folder that cannot be made shows in the writer's message
-    std::filesystem::create_directories(file.parent_path(), made);
-    std::string problem;
-    if (session_.front_end().take_screenshot(session_.engine(), file, problem))
-        out_ << "picture: " << file.string() << '\n';
-    else
-        out_ << "no picture of " << moment << ": " << problem << '\n';
+    if (snapped_.insert(moment).second) take_picture(session_, *shots_, moment, out_);
 }
 
 // One look at the screen and what it asks for; with nothing to do, the game runs a frame.

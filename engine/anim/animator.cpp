@@ -130,7 +130,10 @@ void Animator::advance(float dt) {
     // An event may swap the controller or destroy the object; what this step uses stays alive.
     const auto keep_controller = controller_;
     const auto keep_self = shared_from_this();
+    // The kept list, taken for this step: an event may start another step of this animator.
     std::vector<const AnimationEvent*> due;
+    due.swap(due_);
+    due.clear();
     if (entering_) {
         entering_ = false;
         collect_events(-1, 0, due);
@@ -142,6 +145,7 @@ void Animator::advance(float dt) {
     if (take_transition()) collect_events(-1, 0, due);
     show_frame();
     fire_events(due);
+    due_.swap(due);
 }
 
 bool Animator::may_take(const AnimatorTransition& transition) const {

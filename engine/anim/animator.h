@@ -90,6 +90,7 @@ private:
     // Changes whenever something outside the step restarts or swaps the animation,
     // so a step stops firing the events it collected for what was replaced.
     uint64_t generation_ = 0;
+    std::vector<const AnimationEvent*> due_;  // the storage of each step's due events
 };
 
 }  // namespace gb

@@ -44,7 +44,7 @@ VoiceId AudioSystem::start(const AudioSource& source, std::string_view clip, flo
     Voice voice;
     voice.id = ++next_voice_;
     voice.source = &source;
-    voice.clip = std::string(clip);
+    voice.clip = interned(clip);
     voice.volume_scale = volume_scale;
     voice.volume = source.effective_volume() * volume_scale;
     voice.loop = loop;
@@ -54,6 +54,12 @@ VoiceId AudioSystem::start(const AudioSource& source, std::string_view clip, flo
     // Without a length nothing could ever end a one-shot's bookkeeping.
     if (!one_shot || voice.length_us) voices_.push_back(std::move(voice));
     return next_voice_;
+}
+
+std::string_view AudioSystem::interned(std::string_view clip) {
+    auto it = clip_names_.find(clip);
+    if (it == clip_names_.end()) it = clip_names_.emplace(clip).first;
+    return *it;
 }
 
 void AudioSystem::send_start(const Voice& voice) const {

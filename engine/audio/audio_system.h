@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,7 +47,7 @@ private:
     struct Voice {
         VoiceId id = 0;
         const AudioSource* source = nullptr;
-        std::string clip;
+        std::string_view clip;  // one of clip_names_
         float volume_scale = 1.0f;
         float volume = 1.0f;  // as last sent
         bool loop = false;
@@ -57,12 +58,16 @@ private:
         std::optional<int64_t> length_us;
     };
     void send_start(const Voice& voice) const;
+    std::string_view interned(std::string_view clip);
     template <class Action>
     void for_each_voice_of(const AudioSource& source, Action action);
 
     AudioBackend* backend_ = nullptr;
     std::vector<Voice> voices_;
     std::map<std::string, float, std::less<>> clip_lengths_;
+    // Every clip name a voice has played, kept for good: the sound bank is small and a voice
+    // started every few frames then copies no name.
+    std::set<std::string, std::less<>> clip_names_;
     VoiceId next_voice_ = 0;
 };
 

@@ -54,7 +54,8 @@ void Invoker::run_due(int64_t now_us) {
     // Each due call is taken out before it runs, so a call may cancel or schedule others freely.
     while (Call* call = next_due(now_us, pass_end)) {
         call->used = false;
-        running_.swap(call->method);
+        // A copy, not a swap: each slot keeps the storage of its own name for the next schedule.
+        running_.assign(call->method);
         auto target = call->target.lock();
         call->target.reset();
         if (!target) continue;

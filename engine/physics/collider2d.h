@@ -73,11 +73,6 @@ private:
     };
     std::vector<Met> met_;
     std::vector<Met> meeting_now_;
-    // On a moving body: the colliders its tree box touched, the collection that found or kept
-    // them, and its placement then.
-    std::vector<Collider2D*> neighbours_;
-    uint64_t neighbours_at_ = 0;
-    uint64_t neighbours_placement_ = 0;
     Rigidbody2D* body_ = nullptr;  // valid during a step only
 };
 

@@ -40,10 +40,7 @@ void PhysicsWorld::remove_collider(Collider2D& collider) {
     if (collider.registration_ != 0) {
         std::erase(colliders_, &collider);
         ++membership_version_;
-        if (collider.proxy_ != b2_nullNode) {
-            changed_boxes_.push_back(tree_.GetFatAABB(collider.proxy_));
-            tree_.DestroyProxy(collider.proxy_);
-        }
+        if (collider.proxy_ != b2_nullNode) tree_.DestroyProxy(collider.proxy_);
         collider.proxy_ = b2_nullNode;
         collider.registration_ = 0;
         collider.placed_ = false;
@@ -55,11 +52,12 @@ void PhysicsWorld::remove_collider(Collider2D& collider) {
 
 void PhysicsWorld::add_body(Rigidbody2D& body) {
     if (body.registered_) return;
-    if (!body_by_object_.emplace(&body.object(), &body).second) {
+    if (body_by_object_.contains(&body.object())) {
         log::warning("Rigidbody2D: " + body.object().name() +
                      " already has a body; the second one is ignored");
         return;
     }
+    map_body(body);
     body.registered_ = true;
     ++membership_version_;
     bodies_.insert(std::upper_bound(bodies_.begin(), bodies_.end(), &body, created_before_body), &body);
@@ -71,7 +69,21 @@ void PhysicsWorld::remove_body(Rigidbody2D& body) {
     ++membership_version_;
     body.colliders_.clear();
     std::erase(bodies_, &body);
-    body_by_object_.erase(&body.object());
+    spare_body_nodes_.push_back(body_by_object_.extract(&body.object()));
+}
+
+// A body that comes and goes with its object's activation (the float, a shadow) takes the map
+// entry a removed one left, so it allocates nothing once warm.
+void PhysicsWorld::map_body(Rigidbody2D& body) {
+    if (spare_body_nodes_.empty()) {
+        body_by_object_.emplace(&body.object(), &body);
+        return;
+    }
+    auto node = std::move(spare_body_nodes_.back());
+    spare_body_nodes_.pop_back();
+    node.key() = &body.object();
+    node.mapped() = &body;
+    body_by_object_.insert(std::move(node));
 }
 
 Rigidbody2D* PhysicsWorld::body_of(const Object& object) const {
@@ -156,13 +168,8 @@ void PhysicsWorld::place(Collider2D& c) {
     if (!c.placed_) return;
     if (c.proxy_ == b2_nullNode) {
         c.proxy_ = tree_.CreateProxy(c.bounds_, &c);
-        changed_boxes_.push_back(tree_.GetFatAABB(c.proxy_));
-        return;
-    }
-    const b2AABB was = tree_.GetFatAABB(c.proxy_);
-    if (tree_.MoveProxy(c.proxy_, c.bounds_, b2Vec2_zero)) {
-        changed_boxes_.push_back(was);
-        changed_boxes_.push_back(tree_.GetFatAABB(c.proxy_));
+    } else {
+        tree_.MoveProxy(c.proxy_, c.bounds_, b2Vec2_zero);
     }
 }
 
@@ -183,37 +190,19 @@ ContactParty PhysicsWorld::party(const Collider2D& c) const {
 void PhysicsWorld::collect_meeting_pairs() {
     std::vector<TriggerTracker::Pair>& pairs = meeting_;
     pairs.clear();
-    ++collects_;
     for (Collider2D* c : colliders_) {
         if (!on_moving_body(*c)) continue;
-        find_neighbours(*c);
         const ContactParty own = party(*c);
-        for (Collider2D* other : c->neighbours_) {
-            if (other == c || !other->placed_) continue;
+        query(c->bounds_, [&](Collider2D& other) {
+            if (&other == c || !other.placed_) return;
             // Two moving sides: the one created first looks for both.
-            if (on_moving_body(*other) && other->order_ < c->order_) continue;
-            if (!reports_trigger(own, party(*other), layers_)) continue;
-            if (shapes_meet(*c, *other)) pairs.push_back(TriggerTracker::pair_of(*c, *other));
-        }
+            if (on_moving_body(other) && other.order_ < c->order_) return;
+            if (!reports_trigger(own, party(other), layers_)) return;
+            if (shapes_meet(*c, other)) pairs.push_back(TriggerTracker::pair_of(*c, other));
+        });
         std::swap(c->met_, c->meeting_now_);
         c->meeting_now_.clear();
     }
-    changed_boxes_.clear();
-}
-
-// The colliders whose tree box touches the mover's. They are those of the last step while the
-// mover was placed as then and no tree box that changed since was or is near it; the pairs are
-// sorted later, so the order they are found in does not matter.
-void PhysicsWorld::find_neighbours(Collider2D& mover) {
-    const auto near = [&](const b2AABB& box) { return b2TestOverlap(box, mover.bounds_); };
-    const bool still = mover.neighbours_at_ != 0 && mover.neighbours_at_ + 1 == collects_ &&
-                       mover.neighbours_placement_ == mover.placement_ &&
-                       std::none_of(changed_boxes_.begin(), changed_boxes_.end(), near);
-    mover.neighbours_at_ = collects_;
-    if (still) return;
-    mover.neighbours_placement_ = mover.placement_;
-    mover.neighbours_.clear();
-    query(mover.bounds_, [&](Collider2D& other) { mover.neighbours_.push_back(&other); });
 }
 
 // The overlap test is a pure function of both shapes: a pair placed as at the last step

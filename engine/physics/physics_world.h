@@ -59,6 +59,7 @@ public:
     Rigidbody2D* body_of(const Object& object) const;
 
 private:
+    void map_body(Rigidbody2D& body);
     void place_all();
     void link_bodies();
     Rigidbody2D* body_now(const Collider2D& collider) const;
@@ -70,7 +71,6 @@ private:
     void translate(Rigidbody2D& body, b2Vec2 motion);
     // Every pair that meets now, into meeting_.
     void collect_meeting_pairs();
-    void find_neighbours(Collider2D& mover);
     static bool shapes_meet(Collider2D& mover, const Collider2D& other);
     void dispatch(const std::vector<TriggerTracker::Event>& events) const;
     void notify(Collider2D& self, Collider2D& other, TriggerTracker::Phase phase) const;
@@ -100,6 +100,7 @@ private:
     std::vector<Collider2D*> colliders_;  // in the world, by creation order
     std::vector<Rigidbody2D*> bodies_;    // in the world, by creation order
     std::unordered_map<const Object*, Rigidbody2D*> body_by_object_;
+    std::vector<std::unordered_map<const Object*, Rigidbody2D*>::node_type> spare_body_nodes_;
     TriggerTracker triggers_;
     std::vector<TriggerTracker::Pair> meeting_;
     // A moving collider and a solid it may run into this step; reused by every slide.
@@ -111,9 +112,6 @@ private:
     uint64_t last_order_ = 0;
     uint64_t last_registration_ = 0;
     uint64_t last_placement_ = 0;
-    uint64_t collects_ = 0;
-    // The tree boxes made, moved (before and after) or taken out since the last collection.
-    std::vector<b2AABB> changed_boxes_;
     // Bodies and colliders joining or leaving, and the scene tree, as of the last linking.
     uint64_t membership_version_ = 0;
     uint64_t linked_membership_ = ~uint64_t{0};

@@ -56,6 +56,8 @@ void ParticleEmitter::simulate(float dt) {
 
 void ParticleEmitter::spawn_one() {
     if (static_cast<int>(particles_.size()) >= max_particles_) return;
+    // The whole pool at the first spawn, so an effect that swells later allocates nothing.
+    if (particles_.capacity() < static_cast<size_t>(max_particles_)) particles_.reserve(static_cast<size_t>(max_particles_));
     const float angle = random_.range_float(0.0f, 360.0f) * kDegToRad;
     Particle p;
     p.position = object().position().xy();

@@ -16,8 +16,9 @@ public:
     explicit SpriteRenderer(std::string sprite) : Component("SpriteRenderer"), sprite_(std::move(sprite)) {}
 
     const std::string& sprite() const { return sprite_; }
-    void set_sprite(std::string sprite) { sprite_ = std::move(sprite); }
-    void set_frame_sprite(std::string_view sprite) override { sprite_.assign(sprite); }
+    // Copied into the renderer's own name, whose storage the next name reuses.
+    void set_sprite(std::string_view sprite) { sprite_.assign(sprite); }
+    void set_frame_sprite(std::string_view sprite) override { set_sprite(sprite); }
 
     Color color() const { return color_; }
     void set_color(Color color) { color_ = color; }

@@ -2,6 +2,7 @@
 // A sprite drawn over the object's rectangle, tinted by its colour. A fill amount below 1
 // draws only the left part of it (a bar filling from the left).
 #include <string>
+#include <string_view>
 
 #include "engine/render/sprite_frame_target.h"
 #include "engine/ui/graphic.h"
@@ -15,8 +16,9 @@ public:
     explicit Image(std::string sprite = {}) : Graphic("Image", true), sprite_(std::move(sprite)) {}
 
     const std::string& sprite() const { return sprite_; }
-    void set_sprite(std::string sprite) { sprite_ = std::move(sprite); }
-    void set_frame_sprite(std::string_view sprite) override { sprite_ = sprite; }
+    // Copied into the image's own name, whose storage the next name reuses.
+    void set_sprite(std::string_view sprite) { sprite_.assign(sprite); }
+    void set_frame_sprite(std::string_view sprite) override { set_sprite(sprite); }
 
     float fill_amount() const { return fill_amount_; }
     // Clamped to 0..1.

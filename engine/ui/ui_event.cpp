@@ -8,7 +8,7 @@ namespace gb {
 
 UiEvent::Id UiEvent::add(std::function<void()> listener, std::string name) {
     const Id id = next_id_++;
-    listeners_.push_back({id, std::move(name), std::move(listener)});
+    listeners_.push_back({id, std::move(name), std::make_shared<const std::function<void()>>(std::move(listener))});
     return id;
 }
 
@@ -33,18 +33,18 @@ size_t UiEvent::remove_named(std::string_view name) {
     return std::erase_if(listeners_, [name](const Listener& l) { return l.name == name; });
 }
 
+// Listeners are kept in the order of their ids, which only grow: walking by id skips the ones
+// removed while firing and leaves the ones added (ids past `last`) for the next time.
 void UiEvent::invoke() const {
-    std::vector<Id> ids;
-    ids.reserve(listeners_.size());
-    for (const Listener& l : listeners_)
-        ids.push_back(l.id);
-    for (Id id : ids) {
-        auto it = std::find_if(listeners_.begin(), listeners_.end(),
-                               [id](const Listener& l) { return l.id == id; });
-        if (it == listeners_.end()) continue;
-        // Copy first: the listener may remove itself.
-        std::function<void()> call = it->call;
-        call();
+    const Id last = next_id_ - 1;
+    for (Id done = 0;;) {
+        auto it = std::upper_bound(listeners_.begin(), listeners_.end(), done,
+                                   [](Id id, const Listener& l) { return id < l.id; });
+        if (it == listeners_.end() || it->id > last) return;
+        done = it->id;
+        // Shared, not copied: the listener may remove itself while it runs.
+        const std::shared_ptr<const std::function<void()>> call = it->call;
+        (*call)();
     }
 }
 

@@ -3,6 +3,7 @@
 // data and automation can refer to it. Listeners may add or remove listeners while it fires.
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,7 +40,7 @@ private:
     struct Listener {
         Id id;
         std::string name;
-        std::function<void()> call;
+        std::shared_ptr<const std::function<void()>> call;
     };
     std::vector<Listener> listeners_;
     Id next_id_ = 1;

@@ -1,6 +1,8 @@
 #include "game/field/fish_gage_controller.h"
 
 #include <algorithm>
+#include <string_view>
+#include <utility>
 
 #include "engine/anim/animator.h"
 #include "engine/core/log.h"
@@ -219,7 +221,7 @@ void FishGageController::StrikeGood() {
         }
         PlayHeart(index, "Empty");
     }
-    ShowText("GOOD", TEXT_RED, 0.6f, 0.4f, [this] { OnGoodShown(); });
+    ShowText("GOOD", TEXT_RED, 0.6f, 0.4f, &FishGageController::OnGoodShown);
 }
 
 void FishGageController::OnGoodShown() {
@@ -268,22 +270,24 @@ void FishGageController::PUB_GageClose() {
     });
 }
 
-void FishGageController::ShowText(const std::string& text, gb::Color color, float delay, float fade,
-                                  std::function<void()> done) {
+void FishGageController::ShowText(std::string_view text, gb::Color color, float delay, float fade,
+                                  void (FishGageController::*then)()) {
     if (!m_HitText) {
-        if (done) done();
+        if (then) (this->*then)();
         return;
     }
     gb::Text* label = m_HitText;
+    // Killed without completing, so the text shown before never runs what was to follow it.
     engine().tweens().kill(label);
+    m_HitTextThen = then;
     label->set_text(text);
     label->set_color({color.r, color.g, color.b, 1.0f});
     label->object().set_active(true);
     gb::fade(engine().tweens(), *label, *label, 0.0f, fade)
         .delay(delay)
-        .on_complete([label, done = std::move(done)] {
+        .on_complete([this, label] {
             label->object().set_active(false);
-            if (done) done();
+            if (auto next = std::exchange(m_HitTextThen, nullptr)) (this->*next)();
         });
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -78,6 +79,7 @@ public:
     gb::Object* m_HitArea = nullptr;  // pivot top-left, x measured like the bar's
     gb::Image* m_HitAreaImage = nullptr;
     gb::Text* m_HitText = nullptr;
+    void (FishGageController::*m_HitTextThen)() = nullptr;  // for the text fading now
     std::vector<gb::Object*> m_Hearts;  // each with an animator of states "Full" and "Empty"
     gb::Object* m_HitEffect = nullptr;
 
@@ -92,8 +94,9 @@ private:
     void StrikeGood();
     void OnGoodShown();
     void GageNG();
-    void ShowText(const std::string& text, gb::Color color, float delay, float fade,
-                  std::function<void()> done = {});
+    // `then` runs once the text has faded, unless another text took its place first.
+    void ShowText(std::string_view text, gb::Color color, float delay, float fade,
+                  void (FishGageController::*then)() = nullptr);
     void PlayHeart(size_t index, const char* state);
     void ReplayHitEffect();
     float GageWidth() const;

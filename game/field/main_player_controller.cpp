@@ -268,9 +268,11 @@ void MainPlayerController::UkiFly(gb::Vec3 to, float time_limit, float delay,
     const float time = std::min(distance * FLIGHT_TIME_PER_UNIT, time_limit);
     m_Throw = true;
     DrawLineTo(m_Uki->position());
+    // A flight still under way is killed without arriving, so only this one's end is kept.
     engine().tweens().kill(m_Uki);
-    engine().tweens().move(*m_Uki, to, time).delay(delay).ease(gb::Ease::Linear).on_complete([this, arrived] {
-        (this->*arrived)();
+    m_UkiArrived = arrived;
+    engine().tweens().move(*m_Uki, to, time).delay(delay).ease(gb::Ease::Linear).on_complete([this] {
+        if (auto arrived_now = m_UkiArrived) (this->*arrived_now)();
     });
 }
 

@@ -95,6 +95,7 @@ public:
     gb::Object* m_FishMaker = nullptr;  // the aiming marker
     gb::Object* m_FishMakerStartPos = nullptr;
     gb::Object* m_Uki = nullptr;                // the float
+    void (MainPlayerController::*m_UkiArrived)() = nullptr;  // what the float's flight ends in
     std::vector<gb::Object*> m_UkiZones;        // approach and hook zones, live while it lies in the water
     std::vector<gb::Animator*> m_UkiAnimators;  // the world float and its copy in the interface
     gb::Object* m_LineStart = nullptr;

@@ -46,15 +46,27 @@ constexpr float REACH_RADIUS = 1.2f;  // under the facing scale of 2, as the tow
 constexpr gb::Vec3 MARKER_AT{0.0f, 1.7f, 0.0f};
 constexpr const char* OWN_LINE = "CP01_4_4";  // what he says when nobody has given him a line
 
+// Who a story person is to the check button: his kind, his name plate and his own line.
+struct TalkIdentity {
+    EN_CHECK type;
+    std::string_view name_key;
+    const char* line;
+};
+
+constexpr TalkIdentity BRAVE_TALK{EN_CHECK::YUSYA, BRAVE_NAME_KEY, OWN_LINE};
+// The captain at his post asks where to sail; the ferry turns his offer on and off.
+constexpr TalkIdentity CAPTAIN_TALK{EN_CHECK::TALK, "MAP_ID07_NAME_PP01", "SPECIALPP_CAPTEN_SHIPMOVE"};
+
 // The townsperson part sits on the speech anchor, which carries the facing scale it turns.
-void Townsperson(gb::Engine& engine, gb::Object& person, gb::Object& anchor, gb::Object& art,
-                 StoryStartSenser& senser, const StoryPersonLinks& links) {
+PepoleController& Townsperson(gb::Engine& engine, gb::Object& person, gb::Object& anchor, gb::Object& art,
+                              StoryStartSenser& senser, const StoryPersonLinks& links, const TalkIdentity& who) {
     anchor.add_component<gb::Rigidbody2D>(gb::BodyType::Kinematic);
     anchor.add_component<gb::CircleCollider2D>(REACH_RADIUS).set_trigger(true);
     auto& talk = anchor.add_component<PepoleController>();
-    talk.m_Type = EN_CHECK::YUSYA;
-    talk.m_PName = std::string(BRAVE_NAME_KEY);
-    talk.m_pep = {{OWN_LINE, EN_FACE_MODE::NORMAL}};
+    talk.m_Type = who.type;
+    talk.m_PName = std::string(who.name_key);
+    talk.m_pep = {{who.line, EN_FACE_MODE::NORMAL}};
+    talk.m_pep_SPECIALMES_MULTI = who.line;
     talk.m_NOCHANGE_Face = true;  // his own head art, not a face set's
     talk.m_Sort = person.get_component<gb::SortingGroup>();
     talk.m_StorySen = &senser;
@@ -64,6 +76,7 @@ void Townsperson(gb::Engine& engine, gb::Object& person, gb::Object& anchor, gb:
     marker.set_local_position(MARKER_AT);
     marker.add_component<gb::SpriteRenderer>("people/marker/bubble").set_sorting_layer(PERSON_LAYER);
     talk.m_Fukidasi = &marker;
+    return talk;
 }
 
 // Root at the feet; the speech anchor over the head carries the facing scale and the art;
@@ -86,7 +99,7 @@ void BuildPerson(gb::Engine& engine, const PersonLook& look, const gb::Object& s
     sensor.add_component<gb::BoxCollider2D>(TALK_REACH).set_trigger(true);
     auto& senser = sensor.add_component<StoryStartSenser>();
     senser.m_kindStoryProgress = StoryStartSenser::EN_KIND_STORYPROGRESS::STORYSENSOR_TRIGGER;
-    if (look.townsperson) Townsperson(engine, person, anchor, art, senser, links);
+    if (look.townsperson) Townsperson(engine, person, anchor, art, senser, links, BRAVE_TALK);
 }
 
 }  // namespace
@@ -108,6 +121,17 @@ void BuildStoryPersons(gb::Engine& engine, gb::Object* island, GameUiController&
         }
         BuildPerson(engine, people[i], *start, links);
     }
+}
+
+PepoleController* GiveCaptainHisTalk(gb::Engine& engine, GameUiController& ui, MessageManager* bubble) {
+    gb::Object* captain = engine.find(CAPTAIN);
+    gb::Object* anchor = captain ? captain->find_descendant(CAPTAIN_ANCHOR) : nullptr;
+    gb::Object* art = anchor ? anchor->find_descendant("Art") : nullptr;
+    gb::Object* sensor = anchor ? anchor->find_descendant(CAPTAIN_SENSER) : nullptr;
+    StoryStartSenser* senser = sensor ? sensor->get_component<StoryStartSenser>() : nullptr;
+    if (!art || !senser) return nullptr;
+    if (auto* talk = anchor->get_component<PepoleController>()) return talk;
+    return &Townsperson(engine, *captain, *anchor, *art, *senser, {ui, bubble}, CAPTAIN_TALK);
 }
 
 }  // namespace gb::game

@@ -23,10 +23,15 @@ inline constexpr std::string_view CAPTAIN_START = "m_CP1_CaptenPos";  // his pos
 
 class GameUiController;
 class MessageManager;
+class PepoleController;
 
 // Builds the Brave at the map's "BraveStart" and the captain at his post; nothing when the
 // island has no map. The Brave is a townsperson of kind YUSYA, so the check button talks to
 // him and his talk reaches his story sensor.
 void BuildStoryPersons(gb::Engine& engine, gb::Object* island, GameUiController& ui, MessageManager* bubble);
+
+// The captain becomes a townsperson when he takes his post as the ferryman, so the check button
+// talks to him from then on; the same part again on later calls. Null without his anchor and sensor.
+PepoleController* GiveCaptainHisTalk(gb::Engine& engine, GameUiController& ui, MessageManager* bubble);
 
 }  // namespace gb::game

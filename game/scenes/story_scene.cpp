@@ -26,6 +26,7 @@
 #include "game/story/short_message.h"
 #include "game/story/story_chapters.h"
 #include "game/story/story_manager.h"
+#include "game/world/capten_ship_move_manager.h"
 #include "game/story/story_sub_manager.h"
 #include "game/title/game_over_window.h"
 #include "game/title/load_manager.h"
@@ -214,6 +215,11 @@ StoryManager& BuildStory(gb::Engine& engine, const StorySceneLinks& links) {
 
 void BuildStoryChapters(gb::Engine& engine, StoryManager& story) {
     BuildChapters(engine, story, ChapterScripts());
+    auto& ferry = story.object().add_component<CaptenShipMoveManager>();
+    ferry.Bind(story, [&engine, &story] {
+        return GiveCaptainHisTalk(engine, *story.m_GameUiController, story.m_MessageManager);
+    });
+    story.m_GameUiController->m_CaptenShipMoveManager = &ferry;
 }
 
 }  // namespace gb::game

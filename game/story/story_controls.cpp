@@ -92,8 +92,10 @@ void StoryManager::MoveHandGestureNew(const gb::Object* target) {
     m_HandGesture_new->rect()->anchored_position = hand_new_rest_;
     if (auto* group = m_HandGesture_new->get_component<gb::CanvasGroup>()) group->set_alpha(1.0f);
     m_HandGesture_new->set_active(true);
-    Timeline().Track(engine().tweens().anchor_move(*m_HandGesture_new, target->rect()->anchored_position,
-                                                   HANDMOVETIME_NEW));
+    // Owned by the pointer, so hiding the pointers stops its travel.
+    gb::TweenSystem& tweens = engine().tweens();
+    tweens.sequence(*m_HandGesture_new)
+        .append(tweens.anchor_move(*m_HandGesture_new, target->rect()->anchored_position, HANDMOVETIME_NEW));
 }
 
 void StoryManager::HideHandGestures() {

@@ -216,7 +216,8 @@ private:
     gb::Vec2 hand_new_rest_{};
 
 public:
-    // The timed chains of the current scenes, killed as a unit.
+    // The moves a step that hands over at a move's end (Handover::TweenEnd) waits on; the
+    // chapters' own timed chains are sequences owned by the story's object.
     StoryTimeline& Timeline();
 };
 

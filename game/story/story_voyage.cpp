@@ -32,7 +32,9 @@ void AppendBoarding(gb::TweenSystem& tweens, gb::SequenceHandle& sequence, const
             walker.Walking(true);
         })
         .append(tweens.move(body, path.bridge->position(), path.to_bridge))
-        .append_callback([walker] { walker.Face(true); })
+        .append_callback([walker, right = path.right_from_bridge] {
+            if (right) walker.Face(true);
+        })
         .append(tweens.move(body, path.ride->position(), path.to_ride))
         .append(tweens.move(body, path.side->position(), path.to_side))
         .append_callback([walker] { walker.Walking(false); })
@@ -44,11 +46,11 @@ void AppendBoarding(gb::TweenSystem& tweens, gb::SequenceHandle& sequence, const
 }
 
 void AppendSailing(gb::TweenSystem& tweens, gb::SequenceHandle& sequence, gb::Object& ship,
-                   std::span<const VoyageLeg> legs, EN_DIRECT arrival) {
+                   std::span<const VoyageLeg> legs, EN_DIRECT arrival, std::optional<gb::Ease> every_leg) {
     for (size_t i = 0; i < legs.size(); ++i) {
         const VoyageLeg& leg = legs[i];
         sequence.append_callback([&ship, heading = leg.heading] { SetShipHeading(ship, heading); })
-            .append(tweens.move(ship, leg.waypoint->position(), leg.seconds).ease(LegEase(i, legs.size())));
+            .append(tweens.move(ship, leg.waypoint->position(), leg.seconds).ease(every_leg.value_or(LegEase(i, legs.size()))));
     }
     sequence.append_callback([&ship, arrival] { SetShipHeading(ship, arrival); });
 }

@@ -3,8 +3,10 @@
 // owns: the walkers board one by one, the ship sails its waypoints, the walkers land one by
 // one. The chapters that sail give their anchors, headings and durations.
 #include <functional>
+#include <optional>
 #include <span>
 
+#include "engine/tween/easing.h"
 #include "game/story/story_enums.h"
 
 namespace gb {
@@ -23,6 +25,7 @@ struct BoardingPath {
     gb::Object* ride;
     gb::Object* side;
     float to_bridge, to_ride, to_side;
+    bool right_from_bridge = true;  // a quay whose ship lies to the walker's left keeps the left look
 };
 
 struct VoyageLeg {
@@ -52,9 +55,11 @@ constexpr float BOARDING_HOLD = 0.5f;  // beside the ship before stepping aboard
 void AppendBoarding(gb::TweenSystem& tweens, gb::SequenceHandle& sequence, const StoryWalker& walker,
                     const BoardingPath& path, std::function<void()> aboard);
 // Each leg sets the ship's heading (its animator's "Direct") and moves it to the waypoint: in
-// cubically the first leg, out cubically the last, the legs between at an even speed.
+// cubically the first leg, out cubically the last, the legs between at an even speed; or every
+// leg with `every_leg` when one is given.
 void AppendSailing(gb::TweenSystem& tweens, gb::SequenceHandle& sequence, gb::Object& ship,
-                   std::span<const VoyageLeg> legs, EN_DIRECT arrival);
+                   std::span<const VoyageLeg> legs, EN_DIRECT arrival,
+                   std::optional<gb::Ease> every_leg = std::nullopt);
 // Shown, "Move" on, the path walked with its turns, "Move" off.
 void AppendLanding(gb::TweenSystem& tweens, gb::SequenceHandle& sequence, const StoryWalker& walker,
                    const LandingPath& path, LandingTurns turns);

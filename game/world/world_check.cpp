@@ -13,6 +13,7 @@
 #include "game/foundation/localize.h"
 #include "game/foundation/text_keys.h"
 #include "game/foundation/text_table.h"
+#include "game/world/capten_ship_move_manager.h"
 #include "game/world/story_anchors.h"
 
 namespace gb::game {
@@ -38,6 +39,7 @@ public:
             }
         }
         Anchors();
+        Ferry();
         return std::move(faults_);
     }
 
@@ -244,6 +246,65 @@ private:
                                   " with it");
             else if (!map->map.object(anchor.object) && !map->map.layer(anchor.object))
                 Fault(*map, nullptr, std::string(anchor.object) + ", which the story needs, is missing");
+        }
+    }
+
+    const PlacedMap* MapNamed(std::string_view name) const {
+        for (const PlacedMap& placed : maps_) {
+            if (MapName(placed.map) == name) return &placed;
+        }
+        return nullptr;
+    }
+
+    // A quay's points on its map; the walkers' stops on walkable ground.
+    void Quay(int32_t quay) {
+        using Ferry = CaptenShipMoveManager;
+        const PlacedMap* placed = MapNamed(Ferry::QuayMap(quay));
+        if (!placed) return;  // the anchors' check names the missing map
+        const auto need = [&](std::string_view point) -> const gb::TiledObject* {
+            const std::string name = Ferry::QuayPoint(quay, point);
+            const gb::TiledObject* o = placed->map.object(name);
+            if (!o) Fault(*placed, nullptr, name + ", which the ferry needs, is missing");
+            return o;
+        };
+        for (std::string_view point : Ferry::SHIP_POINTS)
+            need(point);
+        for (std::string_view point : Ferry::STOP_POINTS) {
+            const gb::TiledObject* o = need(point);
+            if (o && !Walkable(World(*placed, *o))) Fault(*placed, o, "the ferry's walkers stop inside a solid");
+        }
+    }
+
+    // Each route on its departure island's map, a point per leg, each leg ending over water a ship
+    // sails (or the open sea between the maps), the last at the destination's berth.
+    void Route(const CaptenShipMoveManager::Route& route) {
+        using Ferry = CaptenShipMoveManager;
+        const PlacedMap* placed = MapNamed(Ferry::QuayMap(*Ferry::QuayOf(route.from)));
+        if (!placed) return;
+        const std::string name = Ferry::RouteName(route);
+        if (!placed->map.object(name)) {
+            Fault(*placed, nullptr, name + ", which the ferry needs, is missing");
+            return;
+        }
+        const std::optional<gb::Vec2> berth = Named(Ferry::QuayPoint(*Ferry::QuayOf(route.to), "ShipBerth"));
+        for (int32_t leg = 0; leg < route.legs; ++leg) {
+            const gb::TiledObject* end = placed->map.object(name + "/" + std::to_string(leg));
+            if (!end) {
+                Fault(*placed, nullptr, name + "/" + std::to_string(leg) + ", a leg's end of the ferry, is missing");
+                continue;
+            }
+            const gb::Vec2 at = World(*placed, *end);
+            if (MapAt(at) && !Sailable(at)) Fault(*placed, end, "the leg ends where no ship sails");
+            if (leg + 1 == route.legs && berth && (at - *berth).length() > 1.0f)
+                Fault(*placed, end, "the route's last leg ends away from the destination's berth");
+        }
+    }
+
+    void Ferry() {
+        for (int32_t quay = 0; quay < CaptenShipMoveManager::QUAYS; ++quay) {
+            Quay(quay);
+            for (int32_t destination = 0; destination < CaptenShipMoveManager::DESTINATIONS; ++destination)
+                Route(CaptenShipMoveManager::RouteOf(quay, destination));
         }
     }
 

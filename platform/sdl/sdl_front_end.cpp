@@ -147,6 +147,7 @@ void SdlFrontEnd::present(Engine& engine) {
     if (sounds_pending_) {
         sounds_pending_ = clips_.render_some(kSoundSliceMicros);
         audio_->start_waiting();
+        if (!sounds_pending_) log::info("the sound bank is made");
     }
     const int64_t shown = now_micros();
     const int64_t wait = pacer_.wait_after_show(shown);

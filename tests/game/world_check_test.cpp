@@ -253,3 +253,56 @@ TEST(WorldCheck, ALayerOfTheAnchorsNameStandsForIt) {
 
 }  // namespace
 }  // namespace gb::game
+
+namespace gb::game {
+namespace {
+
+// The first island's ferry route to Cossack, laid out in the small world's sea (columns 0 to 2
+// and 9 to 11), with the quay's stops on its land; each case spoils one thing.
+TEST(WorldCheck, AFerryRouteMustEndEachLegOverWaterAndTheLastAtTheBerth) {
+    const std::string route = "FIRSTISLAND_ShipRoute_Cossack";
+    const auto sea = [](int r) { return gb::Vec2{1 * T + 8, static_cast<float>(r * T + 8)}; };
+    const gb::Vec2 land{5 * T + 8, 5 * T + 8};
+    struct Case {
+        const char* what;
+        std::function<void(std::vector<PlacedMap>&)> spoil;
+        std::string fault;  // empty: none of the ferry's
+    };
+    const Case cases[] = {
+        {"sound", [](std::vector<PlacedMap>&) {}, ""},
+        {"leg on land", [&](std::vector<PlacedMap>& w) { Find(w, route + "/2")->position = land; },
+         "FIRSTISLAND: " + route + "/2: the leg ends where no ship sails"},
+        {"leg missing", [&](std::vector<PlacedMap>& w) { Find(w, route + "/3")->name = "stray"; },
+         "FIRSTISLAND: " + route + "/3, a leg's end of the ferry, is missing"},
+        {"last off the berth", [&](std::vector<PlacedMap>& w) { Find(w, route + "/4")->position = sea(9); },
+         "FIRSTISLAND: " + route + "/4: the route's last leg ends away from the destination's berth"},
+        {"stop in the sea", [&](std::vector<PlacedMap>& w) { Find(w, "FIRSTISLAND_Quay_StopPos_Player")->position = sea(6); },
+         "FIRSTISLAND: FIRSTISLAND_Quay_StopPos_Player: the ferry's walkers stop inside a solid"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<PlacedMap> world = SmallWorld();
+        world[0].map.properties.set("name", std::string("FIRSTISLAND"));
+        std::vector<gb::TiledObject>& objects = world[0].map.layers.back().objects;
+        objects.push_back(Obj("Cossack_ShipBerth", "", sea(10)));
+        objects.push_back(Obj(route, "", sea(1)));
+        for (int leg = 0; leg < 5; ++leg)
+            objects.push_back(Obj(route + "/" + std::to_string(leg), "", sea(leg == 4 ? 10 : 2 + leg)));
+        for (const char* stop : {"FIRSTISLAND_Quay_StopPos_Player", "FIRSTISLAND_Quay_StopPos_Capten", "FIRSTISLAND_CaptenRestPos"})
+            objects.push_back(Obj(stop, "", land));
+        c.spoil(world);
+        Texts texts;
+        const std::vector<std::string> faults = CheckWorld(world, texts.view());
+        const auto about_route = [&](const std::string& f) {
+            return f.find(route) != std::string::npos || f.find("the ferry's walkers stop") != std::string::npos;
+        };
+        if (c.fault.empty())
+            EXPECT_EQ(std::count_if(faults.begin(), faults.end(), about_route), 0) << ::testing::PrintToString(faults);
+        else
+            EXPECT_NE(std::find(faults.begin(), faults.end(), c.fault), faults.end())
+                << ::testing::PrintToString(faults);
+    }
+}
+
+}  // namespace
+}  // namespace gb::game
