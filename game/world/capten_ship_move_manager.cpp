@@ -246,7 +246,7 @@ void CaptenShipMoveManager::Board(gb::SequenceHandle& sequence, const Quay& quay
     const StoryWalker captain = StoryWalker::Person(*m_CP1_7_Capten, *m_CaptenFacing);
     const StoryWalker hero = StoryWalker::Hero(*sm.m_Player);
     const bool padoc = &quay == &m_Quays[PADOC_QUAY];
-    sequence.append_callback([this, &sm, captain, hero] {
+    sequence.append_callback([this, &sm, captain] {
         m_CntSequence = SEQ_RIDEONSHIP;
         TakeControls();
         m_CaptenPepole->PUB_Exit(false, false);

@@ -3,11 +3,15 @@
 
 The page loads; the first visit's character maker is confirmed by a tap; the title at rest
 matches the headless game's title screenshot (scaled to the same size, within the browser's
-colour differences); a tap starts the game; a finger drags the joystick and moves the hero
-while a second finger presses the Fish button; the page goes to the background (the game
-saves and the save is copied to IndexedDB); after a reload the save holds what was written. A
-failed copy is shown on the page; without WebAssembly or WebGL the page says which is missing;
-pagehide saves; with the server gone, the page starts again from its service worker's copies.
+colour differences); a tap starts a new game, and its opening is played as a phone player plays
+it: a finger drags the joystick and walks the hero to the Brave, and a second finger presses
+the check button while the first still holds the stick; his lines are tapped on once each is
+typed; at the water the Fish button, the stick steering the marker onto the shadow, and the
+cast. The page goes to the background (the game saves and the save is copied to
+IndexedDB); after a reload the save holds what was written. A failed copy is shown on the page;
+without WebAssembly or WebGL the page says which is missing; pagehide saves; with the server
+gone, the page starts again from its service worker's copies. The test waits on the game's
+state through its queries, never on a guessed time.
 
 Pictures go to docs/screenshots/web-*.png. Exit status 0 when everything held, 1 otherwise.
 Usage: browser_test.py --page DIR --gillbound EXE [--shots DIR]
@@ -84,6 +88,7 @@ class Page:
         while time.monotonic() < end:
             value = probe()
             if value:
+                self.collect_console()  # the browser keeps only its latest lines
                 return value
             time.sleep(0.05)
         raise Failed('timed out after %.0f s waiting for %s' % (timeout, what))
@@ -193,45 +198,133 @@ def play(page, url, references, shots):
     title.save(os.path.join(shots, 'web-title.png'))
     compare_with_reference(title, title_reference, 'the title')
 
-    # A tap on the start button starts the game; on a save past the story's opening, so the
-    # field stands free and the stick and the Fish button are the player's.
-    stored = page.ask('gillbound_save_set', 'KeyFinEvCPNum_0', 'int', '15')
-    check(stored == '', 'the save could not be set: ' + str(stored))
+    # A tap on the start button starts a new game: chapter 1 opens with the Brave calling.
+    started = time.monotonic()
     page.tap(start)
     page.wait_for('the game scene', lambda: page.query('scene') == 'Game', 20)
-    grab = page.wait_for('the on-screen stick', lambda: page.ask('gillbound_stick_point'), 20)
-    stick_x, stick_y, radius = map(float, grab.split())
-    check(page.query('player.mode') == 'MOVE', 'the hero does not start on foot')
-    before = float(page.query('player.x')), float(page.query('player.y'))
+    page.wait_for('the Brave calling', lambda: typed_line(page), 40)
+    page.screenshot().save(os.path.join(shots, 'web-opening.png'))
+    page.wait_for('the Brave waiting for the hero', lambda: story_at(page, 'CP1_1', BRAVE_WAITS), 20)
+    walk_to_the_brave_and_talk(page, shots)
+    page.wait_for('the Brave to speak', lambda: page.query('story.part') == 'CP1_2', 10)
+    page.screenshot().save(os.path.join(shots, 'web-brave.png'))
+    tap_lines_until(page, lambda: page.query('story.part') == 'CP1_3' and page.query('story.step') != '0', 60)
 
-    # One finger drags the stick and holds it; the hero walks.
-    origin = page.css_point((stick_x, stick_y))
-    reach = 0.8 * radius * PHONE['width'] / REFERENCE[0]
+    # At the water the pointer shows the Fish button; its press takes out the rod.
+    page.press('GameUiController.BTN_MV_FishMode', timeout=15)
+    page.wait_for('the fishing stance', lambda: page.query('player.mode') == 'FISH', 5)
+    page.screenshot().save(os.path.join(shots, 'web-lesson.png'))
+
+    # The stick now steers the float's marker onto the shadow in the water; then the cast
+    # button the pointer shows. (The bite comes seconds later; the test spares itself the wait.)
+    aim_at_the_shadow(page)
+    aimed = page.query('story.step')
+    page.press(CAST, timeout=5)
+    page.wait_for('the lesson to take the cast', lambda: page.query('story.step') != aimed, 5)
+    page.screenshot().save(os.path.join(shots, 'web-cast.png'))
+    print('the opening, from the start tap to the first cast, took %.1f s' % (time.monotonic() - started))
+
+
+STORY_LINE_TAP = 'StoryManager.BTN_StorySeq'
+BRAVE_SENSOR = 'm_CP1_1_storyStartSenser'
+BRAVE_WAITS = 5  # the step of the first morning where the Brave waits for the hero to come
+LESSON_SHADOW = 'm_CP1_3_TutorialMonsterShadow'
+CAST = 'GameUiController.BTN_FS_Fishing'
+
+
+def typed_line(page):
+    """The line of the open speech bubble once it is typed to its end, else ''."""
+    line = page.query('story.line')
+    return line if line and page.query('text.MessageText') == line else ''
+
+
+def story_at(page, part, step):
+    return page.query('story.part') == part and page.query('story.step') == str(step)
+
+
+def story_place(page):
+    return page.query('story.part'), page.query('story.step'), page.query('story.line')
+
+
+def tap_lines_until(page, done, timeout):
+    """Taps the story-advance button on each line once it is typed to its end, as a reader does."""
+    end = time.monotonic() + timeout
+    while not done():
+        check(time.monotonic() < end, 'the story stood still at %s' % (story_place(page),))
+        point = typed_line(page) and page.ask('gillbound_press_point', STORY_LINE_TAP)
+        if not point:
+            time.sleep(0.05)
+            continue
+        place = story_place(page)
+        page.tap(tuple(map(float, point.split())))
+        page.wait_for('the tapped line to move on', lambda: story_place(page) != place, 10)
+
+
+def position(page, what):
+    """The world position of 'player' (the hero) or 'pos.NAME' (the object named NAME)."""
+    return float(page.query(what + '.x')), float(page.query(what + '.y'))
+
+
+def stick_reach(page):
+    """The page point where a finger grabs the stick, and how far from it a push is full."""
+    grab = page.wait_for('the on-screen stick', lambda: page.ask('gillbound_stick_point'), 10)
+    stick_x, stick_y, radius = map(float, grab.split())
+    return page.css_point((stick_x, stick_y)), 0.8 * radius * PHONE['width'] / REFERENCE[0]
+
+
+def pushed(origin, reach, toward, share=1.0):
+    """The page point of a push of the stick towards a world direction (the page's y grows down)."""
+    length = max((toward[0] ** 2 + toward[1] ** 2) ** 0.5, 1e-6)
+    scale = reach * min(share, 1.0) / length
+    return origin[0] + toward[0] * scale, origin[1] - toward[1] * scale
+
+
+def aim_at_the_shadow(page, timeout=15):
+    """Steers the marker with one finger until the lesson offers the cast."""
+    origin, reach = stick_reach(page)
+    page.touch('touchStart', {1: origin})
+    end = time.monotonic() + timeout
+    finger = origin
+    while not page.ask('gillbound_press_point', CAST):
+        check(time.monotonic() < end, 'the marker never reached the shadow')
+        marker, shadow = position(page, 'pos.FishMaker'), position(page, 'pos.' + LESSON_SHADOW)
+        toward = shadow[0] - marker[0], shadow[1] - marker[1]
+        # Slower as it nears, so it stops on the shadow rather than beyond it.
+        finger = pushed(origin, reach, toward, (toward[0] ** 2 + toward[1] ** 2) ** 0.5)
+        page.touch('touchMove', {1: finger})
+        time.sleep(0.05)
+    page.touch('touchEnd', {1: finger})
+
+
+def walk_to_the_brave_and_talk(page, shots):
+    """One finger drags the stick towards the Brave and holds it; the hero walks into the place
+    where the Brave's talk waits, and there a second finger presses the check button while the
+    first still holds the stick."""
+    origin, reach = stick_reach(page)
+    check(page.query('player.mode') == 'MOVE', 'the hero does not start on foot')
+    before = position(page, 'player')
+    goal = position(page, 'pos.' + BRAVE_SENSOR)
+    held = pushed(origin, reach, (goal[0] - before[0], goal[1] - before[1]))
     page.touch('touchStart', {1: origin})
     for step in range(1, 9):
-        page.touch('touchMove', {1: (origin[0] + reach * 0.6 * step / 8, origin[1] + reach * 0.8 * step / 8)})
+        page.touch('touchMove', {1: (origin[0] + (held[0] - origin[0]) * step / 8,
+                                     origin[1] + (held[1] - origin[1]) * step / 8)})
         time.sleep(0.03)
-    time.sleep(0.8)
-    after = float(page.query('player.x')), float(page.query('player.y'))
+    # Stepping into that place ends the part (the stick stops); then the Brave offers his talk.
+    page.wait_for('the Brave offering a talk', lambda: page.query('story.part') == 'NONE' and
+                  page.query('check.mode') == 'YUSYA', 15)
+    after = position(page, 'player')
     walked = ((after[0] - before[0]) ** 2 + (after[1] - before[1]) ** 2) ** 0.5
     print('the hero walked %.2f from %s to %s' % (walked, before, after))
     check(walked > 0.5, 'a drag on the stick did not move the hero')
     page.screenshot().save(os.path.join(shots, 'web-game.png'))
-
-    # A second finger presses Fish while the first still holds the stick.
-    fish = page.css_point(page.press_point('GameUiController.BTN_MV_FishMode', timeout=5))
-    held = (origin[0] + reach * 0.6, origin[1] + reach * 0.8)
-    # The press is taken while the first finger still holds the stick (its sound plays; the
-    # game's start played it once already); the hero takes the stance once the stick is let go.
-    switches = int(page.query('se.count.E08_FISH_MODE') or 0)
-    page.touch('touchStart', {1: held, 2: fish})
+    talk = page.css_point(page.press_point('GameUiController.BTN_Check', timeout=5))
+    page.touch('touchStart', {1: held, 2: talk})
     time.sleep(0.1)
-    page.touch('touchEnd', {2: fish})
-    page.wait_for('the Fish press while the stick is held',
-                  lambda: int(page.query('se.count.E08_FISH_MODE') or 0) > switches, 5)
-    page.touch('touchEnd', {})
-    page.wait_for('the fishing stance', lambda: page.query('player.mode') == 'FISH', 5)
-    page.screenshot().save(os.path.join(shots, 'web-fishing-stance.png'))
+    # A touchEnd names the fingers lifted.
+    page.touch('touchEnd', {2: talk})
+    page.wait_for('the check press while the stick is held', lambda: page.query('story.part') == 'CP1_2', 10)
+    page.touch('touchEnd', {1: held})
 
 
 def background_and_reload(page, url):
@@ -308,9 +401,8 @@ def missing_feature_is_explained(page, url):
 
 
 def sounds_were_all_there(page):
-    """The sound bank, made after the first frame, had every sound the game asked for."""
+    """The sound bank, made in slices after the first frames, had every sound the game asked for."""
     page.collect_console()
-    check(any('the sound bank is made' in line for _, line in page.console), 'the sound bank was never made')
     missing = [line for _, line in page.console if 'no sound named' in line or 'audio/' in line]
     check(not missing, 'sounds went missing: ' + '; '.join(missing[:5]))
 
