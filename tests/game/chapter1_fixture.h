@@ -26,13 +26,6 @@ public:
         story->m_CntSequence = step;
         story->PUB_StoryMainEvent(EN_CP_NUM::CP1, part);
     }
-    bool RunUntil(const std::function<bool()>& done, double seconds) {
-        for (int frame = 0; frame < static_cast<int>(seconds * 50.0); ++frame) {
-            if (done()) return true;
-            engine.run_frame();
-        }
-        return done();
-    }
     std::string Shown() const { return story->m_MessageManager->m_Text->text(); }
     // The bubble's line once typed to its end.
     std::string Typed() {
@@ -48,17 +41,6 @@ public:
         }
     }
 
-    FishGageController& Gage() { return *ui->m_FishGage; }
-    // Strikes with the bar just inside (or well outside) the hit area, once the gauge takes strikes.
-    void Strike(bool inside) {
-        RunUntil([this] { return !Gage().m_Flag_GageUpdStop; }, 3.0);
-        Object& bar = Gage().m_FishBar->object();
-        engine.tweens().kill(&bar);
-        const RectTransform& area = *Gage().m_HitArea->rect();
-        bar.rect()->anchored_position.x =
-            inside ? area.anchored_position.x + 1.0f : area.anchored_position.x + area.size_delta.x + 40.0f;
-        Press("GameUiController.BTN_FS_Fishing");
-    }
     // Strikes until the fish is off the gauge, landed or lost.
     void StrikeUntilOff(bool inside) {
         for (int i = 0; i < 12 && ui->m_FishHit; ++i)

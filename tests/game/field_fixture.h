@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "engine/engine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_math.h"
 #include "engine/ui/text.h"
+#include "game/field/fish_gage_controller.h"
+#include "game/ui_anim/ani_move_hol.h"
 #include "game/field/game_ui_controller.h"
 #include "game/scenes/game_scene.h"
 #include "game/scenes/register_scenes.h"
@@ -67,6 +70,26 @@ public:
         return *o;
     }
     float X(const std::string& path) { return Find(path).rect()->anchored_position.x; }
+
+    // Until `done` holds, at most `seconds`; false if it never did.
+    bool RunUntil(const std::function<bool()>& done, double seconds) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 50.0); ++frame) {
+            if (done()) return true;
+            engine.run_frame();
+        }
+        return done();
+    }
+    FishGageController& Gage() { return *ui->m_FishGage; }
+    // Strikes with the bar just inside (or well outside) the hit area, once the gauge takes strikes.
+    void Strike(bool inside) {
+        RunUntil([this] { return !Gage().m_Flag_GageUpdStop; }, 3.0);
+        Object& bar = Gage().m_FishBar->object();
+        engine.tweens().kill(&bar);
+        const RectTransform& area = *Gage().m_HitArea->rect();
+        bar.rect()->anchored_position.x =
+            inside ? area.anchored_position.x + 1.0f : area.anchored_position.x + area.size_delta.x + 40.0f;
+        Press("GameUiController.BTN_FS_Fishing");
+    }
 
     Engine engine;
     ClipRecorder sounds;

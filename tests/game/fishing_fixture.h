@@ -38,14 +38,6 @@ public:
     static constexpr Vec3 OPEN_WATER{6.5f, 30.5f, 0.0f};
     static constexpr Vec2 SHORE_SPAWN{13.5f, 27.5f};  // a spawn point of the shore area, below the start
 
-    // Until `done` holds, at most `seconds`; false if it never did.
-    bool RunUntil(const std::function<bool()>& done, double seconds) {
-        for (int frame = 0; frame < static_cast<int>(seconds * 50.0); ++frame) {
-            if (done()) return true;
-            engine.run_frame();
-        }
-        return done();
-    }
 
     GameUiController& Ready() {
         StartAndSettle();
@@ -103,17 +95,6 @@ public:
         ui->PUB_FishHit_OnBite(para, shadow->object(), false);
     }
 
-    FishGageController& Gage() { return *ui->m_FishGage; }
-    // Strikes with the bar just inside (or well outside) the hit area, once the gauge takes strikes.
-    void Strike(bool inside) {
-        RunUntil([this] { return !Gage().m_Flag_GageUpdStop; }, 3.0);
-        Object& bar = Gage().m_FishBar->object();
-        engine.tweens().kill(&bar);
-        const RectTransform& area = *Gage().m_HitArea->rect();
-        bar.rect()->anchored_position.x =
-            inside ? area.anchored_position.x + 1.0f : area.anchored_position.x + area.size_delta.x + 40.0f;
-        Press("GameUiController.BTN_FS_Fishing");
-    }
     void Land() {
         for (int i = 0; i < 12 && ui->m_FishHit; ++i)
             Strike(true);
