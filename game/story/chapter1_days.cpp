@@ -33,7 +33,7 @@ constexpr int32_t FIRST_REQUEST_LINE = 1;  // the answer "no" has said the reque
 // The bars slide from fish mode to move mode; asked in move mode they would slide the move bar
 // off the screen, and with it the check button the bed needs.
 void LeaveFishMode(GameUiController& ui) {
-    if (ui.m_PlayerMode == EN_PRM_MODE::FISH) LeaveFishMode(ui);
+    if (ui.m_PlayerMode == EN_PRM_MODE::FISH) ui.BTN_FS_MoveMode();
 }
 
 void BraveSays(StoryManager& sm, Chapter1Cast& c, EN_STR_KEY_STORYMES line) {

@@ -39,7 +39,12 @@ protected:
 TEST_F(Chapter1Days, DuskSendsTheHeroToBedAndWalkingOutOfHouse1StartsTheSecondMorning) {
     BeginAt(EN_CP_IDX::CP1_4);
     EXPECT_EQ(Typed(), Line("CP01_4_1"));
+    // The hero was still fishing when the day ended.
+    ui->BTN_MV_FishMode();
+    engine.run_seconds(0.7);
+    ASSERT_EQ(ui->m_PlayerMode, EN_PRM_MODE::FISH);
     TapStory();
+    EXPECT_EQ(ui->m_PlayerMode, EN_PRM_MODE::MOVE) << "dusk takes the hero out of fish mode";
     auto* clock = Find("Systems").get_component<DispChangeManager>();
     EXPECT_TRUE(Warp("Door_House2").m_FlagWarpNG) << "the other houses are shut at dusk";
     EXPECT_TRUE(Warp("Door_House3").m_FlagWarpNG);
