@@ -13,6 +13,7 @@
 #include "game/story/story_part.h"
 #include "game/story/story_start_senser.h"
 #include "game/world/disp_change_manager.h"
+#include "game/world/pepole_controller.h"
 #include "game/world/warp_senser.h"
 
 namespace gb::game {
@@ -73,6 +74,8 @@ Chapter3Cast::Chapter3Cast(StoryCast& cast, StoryManager& story)
     // Chapter 2, built before, gave a Brave without a townsperson his story follower.
     braveFollower = brave.Follower();
     if (!braveFollower && brave.body()) braveFollower = brave.body()->get_component<StoryFollower>();
+    if (auto* talk = indian.body() ? indian.body()->get_component<PepoleController>() : nullptr)
+        indianSpeech = talk->m_Fukidasi;
     if (m_CP3_2_Flog) m_CP3_2_Flog_Animator = m_CP3_2_Flog->get_component<gb::Animator>();
 }
 
@@ -81,6 +84,7 @@ bool Chapter3Cast::complete() const {
                                   captain.body(),
                                   holeVillager.body(),
                                   indian.body(),
+                                  indianSpeech,
                                   m_CP3_2_EventLine,
                                   m_CP3_2_EventCamera,
                                   m_CP3_2_pepleStratPos,
@@ -136,6 +140,10 @@ void Chapter3Cast::CaptainSays(EN_STR_KEY_STORYMES line) const {
 
 void Chapter3Cast::Says(const StoryPerson& person, EN_STR_KEY_STORYMES line) const {
     sm.ShowLine(*person.body(), line);
+}
+
+void Chapter3Cast::IndianSays(EN_STR_KEY_STORYMES line) const {
+    sm.ShowLine(*indianSpeech, line);
 }
 
 void Chapter3Cast::BraveFollows(bool follows) const {

@@ -33,6 +33,7 @@ public:
     void BraveSays(EN_STR_KEY_STORYMES line) const;
     void CaptainSays(EN_STR_KEY_STORYMES line) const;
     void Says(const StoryPerson& person, EN_STR_KEY_STORYMES line) const;
+    void IndianSays(EN_STR_KEY_STORYMES line) const;
     StoryWalker BraveWalker() const;
     StoryWalker CaptainWalker() const;
     StoryWalker HeroWalker() const;
@@ -53,6 +54,7 @@ public:
     StoryPerson captain;
     StoryPerson holeVillager;
     StoryPerson indian;  // m_CP3_2_Indian
+    gb::Object* indianSpeech = nullptr;  // over his head, where his talk marker stands
     PetFollower* braveFollower = nullptr;  // his townsperson, or the story follower chapter 2 gave him
     std::array<StoryPerson, 5> villagers;  // m_CP3_3_Pepole_dadan/0 .. /4
     gb::Object* m_CP1_1_Camera;

@@ -56,10 +56,10 @@ void BlackCover(StoryManager& sm) {
     if (sm.m_LoadManager) sm.m_LoadManager->PUB_DispMoveImage(BLACK_TIME, false);
 }
 
-void IndianSays(Chapter3Cast& c, int face, Line line) {
+void IndianFacesAndSays(Chapter3Cast& c, int face, Line line) {
     CloseLine(c);
     c.indian.FaceSelect(face);
-    c.Says(c.indian, line);
+    c.IndianSays(line);
 }
 
 void FrogSays(Chapter3Cast& c, Line line) {
@@ -102,7 +102,7 @@ void OverlookTheLake(Chapter3Cast& c) {
 void WalkToTheShore(Chapter3Cast& c) {
     StoryManager& sm = c.sm;
     c.FrogTalks(false);
-    IndianSays(c, FACE_LAFU, Line::CP03_2_14);
+    IndianFacesAndSays(c, FACE_LAFU, Line::CP03_2_14);
     const StoryWalker brave = c.BraveWalker();
     const StoryWalker hero = c.HeroWalker();
     for (const StoryWalker& walker : {brave, hero}) {
@@ -187,7 +187,7 @@ void BuildTheWarning(Chapter3Cast& c, StoryPart& part) {
             [&c] {
                 c.sm.m_GameUiController->PUB_PlayBGM(EN_BGM::E03_BATTLE);
                 c.indian.FaceSelect(FACE_LAFU);
-                c.Says(c.indian, Line::CP03_2_3);
+                c.IndianSays(Line::CP03_2_3);
             },
             Handover::Tap())
         .step([&c] { FrogSays(c, Line::CP03_2_4); }, Handover::Tap())
@@ -203,15 +203,15 @@ void BuildTheWarning(Chapter3Cast& c, StoryPart& part) {
         .step(
             [&c] {
                 c.brave.ResetFace();
-                IndianSays(c, FACE_SUPRISE, Line::CP03_2_6);
+                IndianFacesAndSays(c, FACE_SUPRISE, Line::CP03_2_6);
             },
             Handover::Tap())
-        .step([&c] { IndianSays(c, FACE_HEEL, Line::CP03_2_7); }, Handover::Tap())
-        .step([&c] { IndianSays(c, FACE_LAFU, Line::CP03_2_8); }, Handover::Tap())
+        .step([&c] { IndianFacesAndSays(c, FACE_HEEL, Line::CP03_2_7); }, Handover::Tap())
+        .step([&c] { IndianFacesAndSays(c, FACE_LAFU, Line::CP03_2_8); }, Handover::Tap())
         .step(
             [&c] {
                 CloseLine(c);
-                c.Says(c.indian, Line::CP03_2_9);
+                c.IndianSays(Line::CP03_2_9);
             },
             Handover::Tap())
         .step([&c] { FrogSays(c, Line::CP03_2_10); }, Handover::Tap());
@@ -245,19 +245,19 @@ void BuildTheAftermath(Chapter3Cast& c, StoryPart& part) {
     part.step(
             [&c] {
                 c.indian.FaceSelect(FACE_LAFU);
-                c.Says(c.indian, Line::CP03_2_11);
+                c.IndianSays(Line::CP03_2_11);
             },
             Handover::Tap())
         .step(
             [&c] {
                 CloseLine(c);
-                c.Says(c.indian, Line::CP03_2_12);
+                c.IndianSays(Line::CP03_2_12);
             },
             Handover::Tap())
         .step(
             [&c] {
                 CloseLine(c);
-                c.Says(c.indian, Line::CP03_2_13);
+                c.IndianSays(Line::CP03_2_13);
             },
             Handover::Tap())
         .step([&c] { FrogSays(c, Line::CP03_2_10); }, Handover::Tap())
