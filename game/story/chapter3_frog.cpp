@@ -77,6 +77,8 @@ void ComeDownToTheLake(Chapter3Cast& c) {
     sm.m_GameUiController->PUB_UPDInfomationLabelText(EN_STR_KEY_INFO::INFO_CP3_2);
     c.CaptainAtDadan();
     c.brave.BlockTalk(true);
+    // Without his marker, as he came down the hole, also when the scene is resumed.
+    c.brave.Suppress(true);
     c.indian.BlockTalk(true);
     c.CloseTheWayUp(true, Line::CP03_2_1);
     c.brave.body()->set_position(c.m_CP3_1_BravePos->position());
