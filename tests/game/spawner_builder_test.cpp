@@ -14,11 +14,12 @@
 #include "game/field/hero_builder.h"
 #include "game/scenes/scene_store_binding.h"
 #include "tests/game/spawner_fixture.h"
+#include "tests/support/files.h"
 
 namespace gb::game {
 namespace {
 
-const std::filesystem::path kContent(GB_CONTENT_DIR);
+using gb::test::kContent;
 
 TEST(SpawnerBuilder, TheFirstIslandsAreasReportTheHeroAndNameTheirGoldenFrogArea) {
     const gb::MapLoadResult loaded = gb::load_tiled_map(kContent / "maps" / "FIRSTISLAND.tmj");

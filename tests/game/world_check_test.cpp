@@ -13,11 +13,12 @@
 #include "engine/world/tiled_world.h"
 #include "game/foundation/text_table.h"
 #include "game/world/world_check.h"
+#include "tests/support/files.h"
 
 namespace gb::game {
 namespace {
 
-const std::filesystem::path kContent = GB_CONTENT_DIR;
+using gb::test::kContent;
 
 TextTable Table(const char* file) {
     std::ifstream in(kContent / "text" / file, std::ios::binary);
