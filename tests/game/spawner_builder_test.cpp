@@ -116,11 +116,11 @@ TEST(SpawnerBuilder, TheHerosFloatZonesAndMarkerGetTheirBehaviour) {
         attached = AttachFishingFloat(engine);
     });
     EXPECT_TRUE(attached.problems.empty()) << attached.problems.front();
-    using Kind = UkiController::EN_KIND_UKI;
+    using ShadowKind = UkiController::EN_KIND_UKI;
     ASSERT_NE(attached.zones[0], nullptr);
     EXPECT_EQ(attached.zones[0]->object().name(), "UkiHit");
-    EXPECT_EQ(attached.zones[0]->m_KINDUki, Kind::HIT);
-    EXPECT_EQ(attached.zones[2]->m_KINDUki, Kind::ESCAPE);
+    EXPECT_EQ(attached.zones[0]->m_KINDUki, ShadowKind::HIT);
+    EXPECT_EQ(attached.zones[2]->m_KINDUki, ShadowKind::ESCAPE);
     ASSERT_NE(attached.marker, nullptr);
     EXPECT_EQ(attached.marker->object().layer(), FISH_WATER_LAYER);
 
