@@ -13,13 +13,13 @@
 namespace gb::game {
 namespace {
 
-constexpr int FIN_CP3 = 3;
-constexpr int FIN_CP4 = 4;
-constexpr int GOLD = 120;
-constexpr const char* FROG = "m_CP3_2_Flog_Animator";
-constexpr const char* BRAVE = "m_CP1_1_pepoleController";
-constexpr const char* INDIAN = "m_CP3_2_Indian";
-constexpr float NEAR = 0.1f;
+constexpr int FIN_BEFORE_THE_FROG = 3;
+constexpr int FIN_AFTER_THE_FROG = 4;
+constexpr int FROG_SCENE_GOLD = 120;
+constexpr const char* STORY_FROG_OBJECT = "m_CP3_2_Flog_Animator";
+constexpr const char* FROG_SCENE_BRAVE = "m_CP1_1_pepoleController";
+constexpr const char* FROG_SCENE_INDIAN = "m_CP3_2_Indian";
+constexpr float FROG_SCENE_NEAR = 0.1f;
 
 class FrogScene : public ::testing::Test {
 protected:
@@ -35,31 +35,31 @@ protected:
         }
     }
     std::string Music() { return f.ui->m_AudioMng->m_BGMSource->clip(); }
-    Animator& Frog() { return *f.Find(FROG).get_component<Animator>(); }
+    Animator& Frog() { return *f.Find(STORY_FROG_OBJECT).get_component<Animator>(); }
     void ExpectAt(const char* who, const char* anchor) {
-        EXPECT_NEAR(f.At(who).x, f.At(anchor).x, NEAR) << who;
-        EXPECT_NEAR(f.At(who).y, f.At(anchor).y, NEAR) << who;
+        EXPECT_NEAR(f.At(who).x, f.At(anchor).x, FROG_SCENE_NEAR) << who;
+        EXPECT_NEAR(f.At(who).y, f.At(anchor).y, FROG_SCENE_NEAR) << who;
     }
     // From the resume over the path's sensor to the frog's roar, with every tap a player gives.
     void ToTheFrogsRoar() {
-        sm = &f.Resume(FIN_CP3, GOLD);
+        sm = &f.Resume(FIN_BEFORE_THE_FROG, FROG_SCENE_GOLD);
         ASSERT_EQ(sm->m_Localidxcp, EN_CP_IDX::CP3_2_1);
-        EXPECT_TRUE(f.Find(INDIAN).active_self());
-        EXPECT_TRUE(f.Find(FROG).active_self());
+        EXPECT_TRUE(f.Find(FROG_SCENE_INDIAN).active_self());
+        EXPECT_TRUE(f.Find(STORY_FROG_OBJECT).active_self());
         EXPECT_TRUE(f.Warp("m_CP3_2_Hole_OUT").m_FlagWarpNG);
-        ExpectAt(BRAVE, "m_CP3_1_BravePos");
+        ExpectAt(FROG_SCENE_BRAVE, "m_CP3_1_BravePos");
         f.Hero().set_position(f.At("m_CP3_2_EventLine"));
         Read({"CP03_2_2"});
         // Behind the black cover the two stand on the path and the battle tune begins.
         f.engine.run_seconds(3.5);
-        ExpectAt(BRAVE, "m_CP3_2_pepleStratPos");
+        ExpectAt(FROG_SCENE_BRAVE, "m_CP3_2_pepleStratPos");
         EXPECT_EQ(Music(), "E03_BATTLE");
         Read({"CP03_2_3", "CP03_2_4"});
         // Told to keep off, they walk down to the shore; the Brave's answer follows the arrival.
         EXPECT_EQ(f.Typed(), f.Line("CP03_2_14"));
         f.engine.run_seconds(2.5);
-        ExpectAt(BRAVE, "CP3_2_BravePos");
-        EXPECT_NEAR(f.Hero().position().x, f.At("CP3_2_PlayerPos").x, NEAR);
+        ExpectAt(FROG_SCENE_BRAVE, "CP3_2_BravePos");
+        EXPECT_NEAR(f.Hero().position().x, f.At("CP3_2_PlayerPos").x, FROG_SCENE_NEAR);
         Read({"CP03_2_5", "CP03_2_6", "CP03_2_7", "CP03_2_8", "CP03_2_9"});
         EXPECT_EQ(f.Typed(), f.Line("CP03_2_10"));
         EXPECT_TRUE(Frog().get_bool("Talk"));
@@ -71,31 +71,31 @@ protected:
 
 TEST_F(FrogScene, TheFrogTakesTheBraveAndTheStoryGoesOnToDadansTalks) {
     ToTheFrogsRoar();
-    const Vec3 brave_at = f.At(BRAVE);
+    const Vec3 brave_at = f.At(FROG_SCENE_BRAVE);
     Tap();
 
     // The frog comes up to the shore, leaps onto the Brave and swallows him.
     f.engine.run_seconds(2.2);
-    EXPECT_NEAR(f.At(FROG).y, f.At("m_CP3_2_Flog_GoalPos").y, NEAR);
+    EXPECT_NEAR(f.At(STORY_FROG_OBJECT).y, f.At("m_CP3_2_Flog_GoalPos").y, FROG_SCENE_NEAR);
     EXPECT_FALSE(Frog().get_bool("Talk"));
     f.engine.run_seconds(2.0);
-    EXPECT_NEAR(f.At(FROG).y, brave_at.y + 2.0f, NEAR);
+    EXPECT_NEAR(f.At(STORY_FROG_OBJECT).y, brave_at.y + 2.0f, FROG_SCENE_NEAR);
     EXPECT_EQ(Frog().get_int("StoryCnt"), 4);
     f.engine.run_seconds(1.0);
-    EXPECT_FALSE(f.Find(BRAVE).active_self());
+    EXPECT_FALSE(f.Find(FROG_SCENE_BRAVE).active_self());
     f.engine.run_seconds(4.0);
-    ExpectAt(FROG, "m_CP3_2_Flog_StratPos");
+    ExpectAt(STORY_FROG_OBJECT, "m_CP3_2_Flog_StratPos");
     EXPECT_EQ(Frog().get_int("StoryCnt"), 6);
 
     Read({"CP03_2_11", "CP03_2_12", "CP03_2_13", "CP03_2_10"});
     f.engine.run_seconds(4.0);
     EXPECT_EQ(sm->m_Localidxcp, EN_CP_IDX::CP3_3_1);
     EXPECT_EQ(sm->m_CntSequence, 1);  // waiting for the captain or the fifth villager
-    EXPECT_EQ(f.SlotInt("KeyFinEvCPNum"), FIN_CP4);
-    EXPECT_EQ(f.OnDisk("KeyFinEvCPNum"), FIN_CP3);  // recorded without a flush
-    EXPECT_EQ(f.SlotInt("KeyGold"), GOLD);
-    EXPECT_FALSE(f.Find(INDIAN).active_self());
-    EXPECT_FALSE(f.Find(FROG).active_self());
+    EXPECT_EQ(f.SlotInt("KeyFinEvCPNum"), FIN_AFTER_THE_FROG);
+    EXPECT_EQ(f.OnDisk("KeyFinEvCPNum"), FIN_BEFORE_THE_FROG);  // recorded without a flush
+    EXPECT_EQ(f.SlotInt("KeyGold"), FROG_SCENE_GOLD);
+    EXPECT_FALSE(f.Find(FROG_SCENE_INDIAN).active_self());
+    EXPECT_FALSE(f.Find(STORY_FROG_OBJECT).active_self());
     EXPECT_FALSE(f.Warp("m_CP3_2_Hole_OUT").m_FlagWarpNG);
     EXPECT_FALSE(f.Bubble().PUB_IsOpen());
     EXPECT_TRUE(f.ui->m_FloatingJoystick->object().active_self());
@@ -108,18 +108,18 @@ TEST_F(FrogScene, AQuitAfterTheBraveIsTakenStartsTheSceneOver) {
     ToTheFrogsRoar();
     Tap();
     f.engine.run_seconds(5.5);
-    ASSERT_FALSE(f.Find(BRAVE).active_self());
+    ASSERT_FALSE(f.Find(FROG_SCENE_BRAVE).active_self());
     const int fin = f.OnDisk("KeyFinEvCPNum");
-    EXPECT_EQ(fin, FIN_CP3);
-    EXPECT_EQ(f.OnDisk("KeyGold"), GOLD);
+    EXPECT_EQ(fin, FIN_BEFORE_THE_FROG);
+    EXPECT_EQ(f.OnDisk("KeyGold"), FROG_SCENE_GOLD);
 
     test::Chapter2Fixture next;
     StoryManager& resumed = next.Resume(fin, f.OnDisk("KeyGold"));
     EXPECT_EQ(resumed.m_Localidxcp, EN_CP_IDX::CP3_2_1);
     EXPECT_EQ(resumed.m_CntSequence, 1);
-    EXPECT_TRUE(next.Find(BRAVE).active_self());
-    EXPECT_NEAR(next.At(BRAVE).x, next.At("m_CP3_1_BravePos").x, NEAR);
-    EXPECT_NEAR(next.At(FROG).y, next.At("m_CP3_2_Flog_StratPos").y, NEAR);
+    EXPECT_TRUE(next.Find(FROG_SCENE_BRAVE).active_self());
+    EXPECT_NEAR(next.At(FROG_SCENE_BRAVE).x, next.At("m_CP3_1_BravePos").x, FROG_SCENE_NEAR);
+    EXPECT_NEAR(next.At(STORY_FROG_OBJECT).y, next.At("m_CP3_2_Flog_StratPos").y, FROG_SCENE_NEAR);
     EXPECT_TRUE(next.Warp("m_CP3_2_Hole_OUT").m_FlagWarpNG);
 }
 
