@@ -20,6 +20,7 @@
 #include "game/scenes/captain_ship.h"
 #include "game/scenes/island_map.h"
 #include "game/scenes/scene_layout.h"
+#include "game/scenes/story_frog.h"
 #include "game/scenes/story_persons.h"
 #include "game/scenes/story_props.h"
 #include "game/story/message_manager.h"
@@ -70,6 +71,7 @@ public:
         BuildStoryPersons(engine_, links_.island, ui, story.m_MessageManager);
         BuildCaptainShip(engine_, links_.island);
         BuildStoryProps(engine_);
+        BuildStoryFrog(engine_, ui.m_AudioMng);
         return story;
     }
 

@@ -44,7 +44,7 @@ TEST(StoryResume, EveryFinishedChapterResumesItsPartOnItsIslandAndValuesOutsideT
         {0, Island::FIRSTISLAND, Island::Cossack, 1, EN_CP_IDX::CP2_1_1, false},
         {1, Island::FIRSTISLAND, Island::Cossack, 2, EN_CP_IDX::CP2_2_1, false, 1},  // waits for the Brave's talk
         {2, Island::Cossack, Island::DADAN, 3, EN_CP_IDX::CP3_1_1, false, 1},  // waits for the hole's villager
-        {3, Island::DADAN, Island::MITURIN, 4, EN_CP_IDX::CP3_2_1, false},
+        {3, Island::DADAN, Island::MITURIN, 4, EN_CP_IDX::CP3_2_1, false, 1},  // waits for the path to the lake
         {4, Island::DADAN, Island::DADAN, 5, EN_CP_IDX::CP3_3_1, false, 1},  // waits for the captain or the fifth villager
         {5, Island::MITURIN, Island::MITURIN, 6, EN_CP_IDX::CP3_4_1, false, 1},  // waits for the captain
         {6, Island::THE_PADOC, Island::THE_PADOC, 7, EN_CP_IDX::CP4_1_1, true},
