@@ -3,6 +3,7 @@
 // ship-making window, the night it takes and the hand-over that ends the chapter on the disk.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/anim/animator.h"
@@ -10,6 +11,8 @@
 #include "engine/core/object.h"
 #include "engine/ui/window_control.h"
 #include "game/field/game_ui_controller.h"
+#include "game/field/stage_tables.h"
+#include "game/foundation/fish_para.h"
 #include "game/foundation/materials.h"
 #include "game/menus/ship_make_window.h"
 #include "game/menus/window_lookup.h"
@@ -60,6 +63,45 @@ struct Chapter4 : test::Chapter2Fixture {
     }
     bool Near(const char* a, const char* b) { return Vec2{At(a).x - At(b).x, At(a).y - At(b).y}.length() < NEAR; }
 };
+
+// Whether the fish that stage `island` stocks (its main table, and its sub table where the stage
+// uses one) can give `mat`.
+bool StageGives(Island island, EN_MAT mat) {
+    const auto stage = static_cast<size_t>(island);
+    const StageTables::StageRule& rule = StageTables::Rules[stage];
+    auto gives = [mat](int32_t fish) {
+        if (fish < 0 || static_cast<size_t>(fish) >= FishPara::FishGetMat.size()) return false;
+        const auto& mats = FishPara::FishGetMat[static_cast<size_t>(fish)];
+        return std::find(mats.begin(), mats.end(), mat) != mats.end();
+    };
+    const auto& main = StageTables::m_kindFishStage[stage];
+    const auto& sub = StageTables::m_kindFishStage_SUB[stage];
+    return rule.makeFish && (std::any_of(main.begin(), main.end(), gives) ||
+                             (rule.subActive && std::any_of(sub.begin(), sub.end(), gives)));
+}
+
+// The shipwright's lines stay true to the recipe: each material in the number and at the place
+// they name, a stage the first own ship reaches, so the submarine can be built.
+TEST(Chapter4Materials, EachOfTheSubmarinesMaterialsIsCaughtWhereTheShipwrightSays) {
+    const struct {
+        EN_MAT mat;
+        int num;
+        Island where;
+    } memo[] = {
+        {EN_MAT::MAT_N010_1_C, 30, Island::AREA_H_HOUSE},          // the Twin Isle's waters
+        {EN_MAT::MAT_N007_1_C, 5, Island::AREA_H_HOUSE},           // the Twin Isle's waters
+        {EN_MAT::MAT_N013_1_D, 15, Island::AREA_G_DOUKUTU_FIRST},  // the Secret Cave
+        {EN_MAT::MAT_N021_2_C, 10, Island::AREA_I_TITEI},          // the Deep Rocks
+    };
+    const ST_RECIPE& submarine = ShipMakeWindow::m_Recipes[1];
+    EXPECT_EQ(submarine.Gold, 2400);
+    for (size_t i = 0; i < std::size(memo); ++i) {
+        SCOPED_TRACE(NameOf(memo[i].mat));
+        EXPECT_EQ(submarine.Mats[i], memo[i].mat);
+        EXPECT_EQ(submarine.Nums[i], memo[i].num);
+        EXPECT_TRUE(StageGives(memo[i].where, memo[i].mat));
+    }
+}
 
 // Where the captain stands and what he offers by the island the save last left him on and the
 // ship the hero owns: the ferry's rest spot and berth at each quay (MITURIN sails from DADAN's,
