@@ -27,7 +27,7 @@ using Island = EN_ISLANDNUM;
 constexpr const char* VILLAGER = "m_CP4_1_Pepole_KAITEISHINDEN";
 constexpr const char* SHIPWRIGHT = "m_CP4_2_Pepole_MakeShip";
 constexpr const char* SUBMARINE_KEY = "KEY_EVSUB_CP4_MAKESUBMARIN";
-constexpr float NEAR = 0.05f;
+constexpr float ANCHOR_NEAR = 0.05f;
 
 struct Chapter4 : test::Chapter2Fixture {
     PepoleController& Person(const char* name) { return *Find(name).get_component<PepoleController>(); }
@@ -61,7 +61,7 @@ struct Chapter4 : test::Chapter2Fixture {
             Preset("KeyBugMatFish" + std::to_string(slot), 0);
         }
     }
-    bool Near(const char* a, const char* b) { return Vec2{At(a).x - At(b).x, At(a).y - At(b).y}.length() < NEAR; }
+    bool Near(const char* a, const char* b) { return Vec2{At(a).x - At(b).x, At(a).y - At(b).y}.length() < ANCHOR_NEAR; }
 };
 
 // Whether the fish that stage `island` stocks (its main table, and its sub table where the stage
@@ -167,7 +167,7 @@ TEST(Chapter4Tale, TheVillagerTellsOfTheTempleWhileTheCameraPansOverIt) {
     f.Hero().set_position(f.At(VILLAGER));
     f.TapThrough({"CP04_1_1", "CP04_1_2"});
     EXPECT_EQ(sm.m_VirtualCamera->follow(), &f.Find("m_CP4_1_KAITEISHINDENPos"));
-    EXPECT_NEAR(f.At("m_CP4_1_KAITEISHINDENPos").y, f.Hero().position().y, NEAR);
+    EXPECT_NEAR(f.At("m_CP4_1_KAITEISHINDENPos").y, f.Hero().position().y, ANCHOR_NEAR);
     f.engine.run_seconds(7.5);
     EXPECT_EQ(sm.m_VirtualCamera->follow(), &f.Find("m_CP4_1_KAITEISHINDENPos"));
     f.engine.run_seconds(1.0);  // eight seconds out, then back
