@@ -216,12 +216,13 @@ StoryManager& BuildStory(gb::Engine& engine, const StorySceneLinks& links) {
 }
 
 void BuildStoryChapters(gb::Engine& engine, StoryManager& story) {
-    BuildChapters(engine, story, ChapterScripts());
+    // The ferry first: from chapter 4 on the story puts the captain at his post through it.
     auto& ferry = story.object().add_component<CaptenShipMoveManager>();
     ferry.Bind(story, [&engine, &story] {
         return GiveCaptainHisTalk(engine, *story.m_GameUiController, story.m_MessageManager);
     });
     story.m_GameUiController->m_CaptenShipMoveManager = &ferry;
+    BuildChapters(engine, story, ChapterScripts());
 }
 
 }  // namespace gb::game
