@@ -22,6 +22,7 @@
 #include "game/scenes/scene_layout.h"
 #include "game/scenes/story_persons.h"
 #include "game/scenes/story_props.h"
+#include "game/scenes/temple_figures.h"
 #include "game/story/message_manager.h"
 #include "game/story/short_message.h"
 #include "game/story/story_chapters.h"
@@ -70,6 +71,7 @@ public:
         BuildStoryPersons(engine_, links_.island, ui, story.m_MessageManager);
         BuildCaptainShip(engine_, links_.island);
         BuildStoryProps(engine_);
+        BuildTempleFigures(engine_, ui, story.m_MessageManager);
         return story;
     }
 
