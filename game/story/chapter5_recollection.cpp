@@ -2,6 +2,7 @@
 // the frog wakes from its curse; under the past look Delfina tells what the temple remembers;
 // back in the present the Indian and the Brave ask their two questions, and the hero surfaces
 // on his ship above the temple, where chapter 6 begins.
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -11,6 +12,7 @@
 #include "engine/engine.h"
 #include "engine/tween/sequence.h"
 #include "engine/tween/tween_system.h"
+#include "engine/ui/button.h"
 #include "engine/ui/rect_math.h"
 #include "engine/ui/ui_system.h"
 #include "game/field/game_ui_controller.h"
@@ -42,7 +44,8 @@ constexpr float BACK_COVER = 2.0f;
 constexpr float AFTER_WALK = 0.5f;
 constexpr int32_t FROG_LIES = 1;
 constexpr int32_t FROG_WAKES = 2;
-constexpr int32_t FIRST_ANSWER_STEP = 65;  // a yes goes on at 66, a no falls back to 64
+constexpr int32_t FIRST_ANSWER_STEP = 65;
+constexpr float ANSWERS_ABOVE_EDGE = 140.0f;  // canvas units from the screen's foot to the pair's middle  // a yes goes on at 66, a no falls back to 64
 
 // Where the answer buttons' parent stood before the recollection's questions moved it.
 struct AnswersPlace : gb::Component {
@@ -54,18 +57,24 @@ gb::Object& Answers(const Chapter5Cast& c) {
     return *c.sm.m_GameUiController->m_SelectMessage;
 }
 
-// The answers' parent over the anchor as the screen shows it once the camera has reached `target`.
+// The answer pair over the anchor as the screen shows it once the camera has reached `target`,
+// kept inside the screen's lower edge; only the height changes, the pair stays centred.
 void MoveAnswersTo(const Chapter5Cast& c, const gb::Object& anchor, const gb::Object& target) {
     gb::Object& answers = Answers(c);
-    auto& place = c.sm.object().get_component<AnswersPlace>() ? *c.sm.object().get_component<AnswersPlace>()
-                                                                : c.sm.object().add_component<AnswersPlace>();
-    if (answers.rect()) place.remembered = answers.rect()->anchored_position;
+    gb::Object& sm_object = c.sm.object();
+    auto* place = sm_object.get_component<AnswersPlace>();
+    if (!place) place = &sm_object.add_component<AnswersPlace>();
+    if (answers.rect()) place->remembered = answers.rect()->anchored_position;
     gb::Engine& engine = c.sm.engine();
     const gb::Camera* camera = engine.cameras().main_camera();
     if (!camera) return;
     const gb::Vec3 settled = anchor.position() + (camera->object().position() - target.position());
     const gb::UiSystem& ui = engine.ui();
-    gb::set_canvas_position(answers, ui.screen_to_canvas(camera->world_to_screen(settled, ui.screen_size())));
+    const gb::Vec2 over_anchor = ui.screen_to_canvas(camera->world_to_screen(settled, ui.screen_size()));
+    const gb::Vec2 home = gb::canvas_position(answers);
+    const gb::Vec2 pair = gb::canvas_point(c.sm.m_GameUiController->m_LeftSelectBtn.m_Button->object());
+    const float height = std::max(over_anchor.y, ANSWERS_ABOVE_EDGE);
+    gb::set_canvas_position(answers, {home.x, home.y + (height - pair.y)});
 }
 
 void AnswersBack(const Chapter5Cast& c) {
@@ -218,8 +227,9 @@ void Surface(Chapter5Cast& c) {
     c.brave.Suppress(false);
     c.indian.Suppress(false);
     c.brave.Marker(true);
-    sm.PUB_Set_KEY_FIN_EVCPNUM(FIN_RECOLLECTION_DONE, true);
+    // The island first, so the flush takes it along with the chapter.
     ui.PUB_UPDMoveMap(EN_ISLANDNUM::THE_PADOC, false);
+    sm.PUB_Set_KEY_FIN_EVCPNUM(FIN_RECOLLECTION_DONE, true);
     sm.SetCameraFollow(&sm.m_Player->object());
     ui.PUB_DO_BTN_MV_ShioRide(true);
     sm.m_Player->object().set_position(c.KaiteiShindenWarp_WarpSenser_OUT->position());
