@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/core/log.h"
-#include "engine/anim/animator.h"
 #include "engine/engine.h"
 #include "engine/physics/collider_shapes.h"
 #include "engine/render/sorting_group.h"
@@ -29,13 +28,12 @@ constexpr gb::Vec3 NECK{0.0f, 11.0f / 16.0f, 0.0f};
 // The speech anchor stands over the head, so the bubble and the camera keep the face in view.
 constexpr float ANCHOR_HEIGHT = 20.0f / 16.0f;
 
-gb::Object& Sprite(gb::Engine& engine, gb::Object& art, const char* name, std::string sprite, gb::Vec3 at, int order) {
+void Sprite(gb::Engine& engine, gb::Object& art, const char* name, std::string sprite, gb::Vec3 at, int order) {
     gb::Object& part = engine.create_object(name, &art);
     part.set_local_position(at);
     auto& renderer = part.add_component<gb::SpriteRenderer>(std::move(sprite));
     renderer.set_sorting_layer(PERSON_LAYER);
     renderer.set_sorting_order(order);
-    return part;
 }
 
 
@@ -51,15 +49,13 @@ struct TalkIdentity {
 };
 
 constexpr TalkIdentity BRAVE_TALK{EN_CHECK::YUSYA, BRAVE_NAME_KEY, OWN_LINE};
-constexpr TalkIdentity INDIAN_TALK{EN_CHECK::TALK, INDIAN_NAME_KEY, "CP06_1_2"};
 // The captain at his post asks where to sail; the ferry turns his offer on and off.
 constexpr TalkIdentity CAPTAIN_TALK{EN_CHECK::TALK, "MAP_ID07_NAME_PP01", "SPECIALPP_CAPTEN_SHIPMOVE"};
 
 struct PersonLook {
     std::string_view name, anchor, senser, body, head;
     bool senser_on_anchor;  // the captain's anchor carries his sensor, the Brave's stands beside
-    const TalkIdentity* talk;        // talked to with the check button, as whom; null for no one
-    std::string_view controller = {};  // the body's animator controller, when the body moves
+    const TalkIdentity* talk;  // talked to with the check button, as whom; null for no one
 };
 
 // The townsperson part sits on the speech anchor, which carries the facing scale it turns.
@@ -94,8 +90,7 @@ void BuildPersonOn(gb::Engine& engine, const PersonLook& look, gb::Object& perso
     gb::Object& art = engine.create_object("Art", &anchor);
     art.set_local_position({0.0f, -ANCHOR_HEIGHT / StoryManager::LeftLook.y, 0.0f});
     art.set_local_scale({ART_SCALE, ART_SCALE, 1.0f});
-    gb::Object& body = Sprite(engine, art, "Body", std::string(look.body), {}, 0);
-    if (!look.controller.empty()) body.add_component<gb::Animator>().set_controller(look.controller);
+    Sprite(engine, art, "Body", std::string(look.body), {}, 0);
     Sprite(engine, art, "Head", std::string(look.head), NECK, 1);
 
     if (look.senser.empty()) return;
@@ -132,12 +127,6 @@ void BuildStoryPersons(gb::Engine& engine, gb::Object* island, GameUiController&
         }
         BuildPerson(engine, people[i], *start, links);
     }
-}
-
-void BuildIndianOn(gb::Engine& engine, gb::Object& place, GameUiController& ui, MessageManager* bubble) {
-    const PersonLook indian{INDIAN,           INDIAN_ANCHOR, INDIAN_SENSER, "people/temple/indian_body",
-                            "people/temple/indian_head", false, &INDIAN_TALK, INDIAN_CONTROLLER};
-    BuildPersonOn(engine, indian, place, {&ui, bubble});
 }
 
 gb::Object& BuildStoryFigure(gb::Engine& engine, std::string_view name, gb::Vec3 at, std::string_view body,

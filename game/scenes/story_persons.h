@@ -22,12 +22,6 @@ inline constexpr std::string_view CAPTAIN = "m_CP1_7_Capten";
 inline constexpr std::string_view CAPTAIN_ANCHOR = "m_CP1_7_CaptenCamera";
 inline constexpr std::string_view CAPTAIN_SENSER = "m_CP1_7_CaptenCamera_storyStartSenser";
 inline constexpr std::string_view CAPTAIN_START = "m_CP1_CaptenPos";  // his post on the pier
-// The Indian of the lake stands on his own point of the lake's map, which becomes his feet.
-inline constexpr std::string_view INDIAN = "m_CP3_2_Indian";
-inline constexpr std::string_view INDIAN_ANCHOR = "m_CP3_2_IndianCamera";
-inline constexpr std::string_view INDIAN_SENSER = "m_CP3_2_Indian_storyStartSenser";
-inline constexpr std::string_view INDIAN_NAME_KEY = "INDIAN_NAME";
-inline constexpr std::string_view INDIAN_CONTROLLER = "temple_indian";  // "Move", the trigger "Skill"
 
 class GameUiController;
 class MessageManager;
@@ -37,10 +31,6 @@ class PepoleController;
 // island has no map. The Brave is a townsperson of kind YUSYA, so the check button talks to
 // him and his talk reaches his story sensor.
 void BuildStoryPersons(gb::Engine& engine, gb::Object* island, GameUiController& ui, MessageManager* bubble);
-
-// The Indian built on `place` (his point on the lake's map): a townsperson whose body walks and
-// raises his staff through its animator.
-void BuildIndianOn(gb::Engine& engine, gb::Object& place, GameUiController& ui, MessageManager* bubble);
 
 // A figure's speech anchor over its head, which also carries its facing scale.
 inline constexpr std::string_view FIGURE_LOOK = "Look";

@@ -71,7 +71,7 @@ public:
         BuildStoryPersons(engine_, links_.island, ui, story.m_MessageManager);
         BuildCaptainShip(engine_, links_.island);
         BuildStoryProps(engine_);
-        BuildTempleFigures(engine_, ui, story.m_MessageManager);
+        BuildTempleFigures(engine_);
         return story;
     }
 

@@ -17,6 +17,8 @@ constexpr const char* EFFECT_LAYER = "Foreground";
 // The lake's Indian waits at the temple's door while the hero fights inside.
 constexpr gb::Vec3 BESIDE_THE_DOOR{-1.5f, 0.5f, 0.0f};
 constexpr gb::Vec3 FROG_MOUTH{0.0f, 1.2f, 0.0f};
+// Under the townsperson's facing scale of 2: over his head, as the Brave's speech anchor.
+constexpr gb::Vec3 OVER_THE_INDIAN{0.0f, 0.625f, 0.0f};
 
 struct Animated {
     std::string_view name, sprite, controller, layer;
@@ -52,7 +54,7 @@ const gb::Object* Point(const gb::Engine& engine, std::string_view name) {
 
 }  // namespace
 
-void BuildTempleFigures(gb::Engine& engine, GameUiController& ui, MessageManager* bubble) {
+void BuildTempleFigures(gb::Engine& engine) {
     const gb::Object* frog_start = Point(engine, "CP5_2_VSFlog_StartPos");
     const gb::Object* delfina_place = Point(engine, "CP5_4_KAISOUnow_DelfinaPos");
     const gb::Object* door = Point(engine, "KaiteiShindenWarp_WarpSenser_IN");
@@ -68,10 +70,8 @@ void BuildTempleFigures(gb::Engine& engine, GameUiController& ui, MessageManager
                      "people/temple/indian_head");
     if (!engine.find(LAKE_FROG)) HiddenFrog(engine, FROG_OF_THE_LAKE, lake_frog_place->position());
     gb::Object* indian = engine.find(INDIAN);
-    if (indian && !indian->find_descendant(INDIAN_ANCHOR)) {
-        BuildIndianOn(engine, *indian, ui, bubble);
-        indian->set_active(false);
-    }
+    if (indian && !indian->find_descendant(INDIAN_ANCHOR))
+        engine.create_object(std::string(INDIAN_ANCHOR), indian).set_local_position(OVER_THE_INDIAN);
 }
 
 }  // namespace gb::game

@@ -167,7 +167,8 @@ StoryWalker Chapter5Cast::BraveWalker() const {
 }
 
 StoryWalker Chapter5Cast::IndianWalker() const {
-    return StoryWalker::Person(*indian.body(), *m_CP3_2_IndianCamera);
+    // The townsperson turns by his own scale.
+    return StoryWalker::Person(*indian.body(), *indian.body());
 }
 
 StoryWalker Chapter5Cast::HeroWalker() const {
