@@ -72,10 +72,11 @@ TEST_F(Chapter5, TheTemplesPortalLeadsToTheFightAndTheBattlesPartAtItsStepTen) {
     EXPECT_EQ(f.SlotInt("KeyFinEvCPNum"), 11);
     EXPECT_EQ(f.OnDisk("KeyFinEvCPNum"), FIN_BEFORE_TEMPLE);  // chapter 11 is not flushed
     f.engine.run_seconds(3.0);
+    EXPECT_EQ(f.SlotInt("KeyStoryOldMap"), static_cast<int>(Island::KAITEISHINDEN));
 
     for (const bool go : {false, true}) {
         SCOPED_TRACE(go ? "yes" : "no");
-        f.Hero().set_position(f.At("PlayerStart"));
+        f.Hero().set_position(f.At("KaiteiShindenWarp_WarpSenser_IN"));
         f.engine.run_seconds(0.5);
         Enter("CP5_2_KaiteiShindenPortal_storyStartSenser");
         EXPECT_EQ(f.Typed(), f.Line("CP05_2_1"));
