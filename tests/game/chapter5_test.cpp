@@ -3,7 +3,6 @@
 // the final state on THE_PADOC.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <deque>
 #include <string>
 
@@ -13,6 +12,7 @@
 #include "game/world/disp_change_manager.h"
 #include "game/world/pepole_controller.h"
 #include "tests/game/chapter2_fixture.h"
+#include "tests/game/shared_constants.h"
 
 namespace gb::game {
 namespace {
@@ -22,9 +22,9 @@ using Island = EN_ISLANDNUM;
 constexpr int FIN_BEFORE_TEMPLE = 10;
 constexpr int FIN_AFTER_BATTLE = 13;
 constexpr int FIN_STORY_DONE = 14;
-constexpr float NEAR_ENOUGH = 0.6f;
+constexpr float FIGURE_NEAR_ENOUGH = 0.6f;
 
-struct Play {
+struct TemplePlay {
     StoryManager& From(int fin, Island island) {
         f.Preset("KeyStoryOldMap", static_cast<int>(island));
         sm = &f.Resume(fin, 0);
@@ -35,7 +35,7 @@ struct Play {
         f.engine.run_seconds(0.5);
     }
     void Answer(bool left) {
-        f.Press(left ? "GameUiController.BTN_SelectBtn(true)" : "GameUiController.BTN_SelectBtn(false)");
+        f.Press(left ? test::LEFT : test::RIGHT);
         f.engine.run_frame();
     }
     bool Asking() { return f.ui->m_SelectMessage->active_self(); }
@@ -49,8 +49,7 @@ struct Play {
     }
     std::string Shown() { return f.Bubble().m_Text->text(); }
     void ExpectAt(Vec3 position, const char* where) {
-        const Vec3 goal = f.At(where);
-        EXPECT_LT(std::hypot(position.x - goal.x, position.y - goal.y), NEAR_ENOUGH) << "at " << where;
+        EXPECT_LT(test::Distance(position, f.At(where)), FIGURE_NEAR_ENOUGH) << "at " << where;
     }
     void ExpectDistance(const char* who, const char* where) { ExpectAt(f.At(who), where); }
 
@@ -58,7 +57,7 @@ struct Play {
     StoryManager* sm = nullptr;
 };
 
-class Chapter5 : public ::testing::Test, public Play {};
+class Chapter5 : public ::testing::Test, public TemplePlay {};
 
 // The warp's sensor records chapter 11; the portal asks, a no asks again at the next visit, a
 // yes records 12, the Brave dodges the frog to the last fight position, the hero is warped in
@@ -124,7 +123,7 @@ TEST(Chapter5Cases, TheRecollectionEndsOnTheShipAboveTheTempleWhateverIsAnswered
     const Case cases[] = {{{false, true}, false}, {{true, false, false}, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reproached ? "no first" : "yes first");
-        Play play;
+        TemplePlay play;
         StoryManager& sm = play.From(FIN_AFTER_BATTLE, Island::KAITEISHINDEN);
         play.ExpectDistance("m_CP1_1_pepoleController", "CP5_4_KAISOUmae_BravePos");
         play.ExpectAt(play.f.Hero().position(), "CP5_4_KAISOUmae_PlayerPos");
