@@ -533,7 +533,7 @@ void BattleFlagController::BackIntoWater() {
 
 void BattleFlagController::ReturnToRest() {
     BraveMoving(false);
-    m_StoryManager->SetCameraFollow(m_Player ? &m_Player->object() : nullptr);
+    m_StoryManager->SetCameraFollow(m_CameraPos_Battle ? m_CameraPos_Battle : &m_Player->object());
     m_StoryManager->Change_Joystick(true);
     m_StoryManager->Set_StorySeqBtn(false);
     m_MainSEQCnt = EN_FLOG_MAINSEQ::FLOG_ATTACK;

@@ -130,6 +130,7 @@ public:
     MainPlayerController* m_Player = nullptr;
     gb::Object* m_Player_FishHitPos = nullptr;
     gb::Object* m_CameraPos_BraveAttack = nullptr;
+    gb::Object* m_CameraPos_Battle = nullptr;  // the arena's view, where the camera returns after a strike
     FlogThrowPath* m_Throw = nullptr;
     std::array<float, SPREAD_BALLS> m_Angle{-90.0f, -60.0f, -120.0f, -30.0f, -150.0f};
 

@@ -119,6 +119,7 @@ private:
         battle.m_Brave_AttackPos = Anchor("m_Brave_AttackPos");
         battle.m_Player_FishHitPos = Anchor("m_Player_FishHitPos");
         battle.m_CameraPos_BraveAttack = Anchor("m_CameraPos_BraveAttack");
+        battle.m_CameraPos_Battle = Anchor("CP5_2_VS_CameraPos");
         gb::Object* brave = engine_.find(BRAVE);
         if (!brave) return;
         battle.m_Brave = StoryPerson(brave, story_.m_MessageManager);

@@ -40,6 +40,8 @@ constexpr int BRAVE_TALK_FACE = 1;
 constexpr int32_t FIN_BATTLE_WON = 13;
 constexpr int32_t STEP_FIELD = 10;
 constexpr int32_t STEP_DEFEAT = 20;
+// The whole pond and its shore in view: at the field's own lens the frog would be off screen.
+constexpr float BATTLE_LENS = StoryManager::OUT_M_OrthographicSize;
 
 // Everything of the battle's part the scene must hold, found once when it is built.
 class Chapter5BattleCast : public gb::Component {
@@ -90,6 +92,7 @@ public:
 // The chapter's common start, by name once the rest of the chapter brings it; until then the
 // part of it this battle needs: the temple open and the Brave waiting in the battle area.
 void Cp5Init(Chapter5BattleCast& c) {
+    c.sm.Set_ChangeUpCineCam(false, StoryManager::DEF_OrthographicSize, false);
     if (c.sm.call_method("PUB_StoryMainEvent_Cp5_Init")) return;
     if (auto* warp = c.templeWarp->get_component<WarpSenser>()) warp->PUB_Set_FlagWarpNG(false, std::string());
     c.brave.body()->set_active(true);
@@ -129,7 +132,8 @@ void WarpIn(Chapter5BattleCast& c) {
 
 void IntoTheField(Chapter5BattleCast& c) {
     StoryManager& sm = c.sm;
-    sm.SetCameraFollow(&sm.m_Player->object());
+    sm.SetCameraFollow(c.CP5_2_VS_CameraPos);
+    sm.Set_ChangeUpCineCam(true, BATTLE_LENS, false);
     sm.Change_Joystick(true);
     sm.Set_StorySeqBtn(false);
     c.brave.Exit(false, false);
@@ -154,6 +158,7 @@ void FrogDefeated(Chapter5BattleCast& c) {
     sm.Change_Joystick(false);
     sm.Set_StorySeqBtn(true);
     sm.PUB_Set_KEY_FIN_EVCPNUM(FIN_BATTLE_WON, false);
+    sm.Set_ChangeUpCineCam(false, StoryManager::DEF_OrthographicSize, false);
     if (sm.m_LoadManager) sm.m_LoadManager->PUB_DispMoveImage(BLACK_TIME, false);
     sm.m_Player->PUB_ClearPetObj();
 }
