@@ -88,6 +88,25 @@ void BattleFlagController::Awake() {
     if (!m_Flog_SpriteRenderer) m_Flog_SpriteRenderer = object().get_component<gb::SpriteRenderer>();
 }
 
+// The restart after a lost battle turns the frog off and on: it comes back afloat and idle,
+// whatever it was doing, and no ball of the lost battle is left to hit the hero.
+void BattleFlagController::OnEnable() {
+    chain_.kill();
+    CancelInvoke();
+    if (m_Flog_SpriteRenderer) {
+        m_Flog_SpriteRenderer->set_enabled(true);
+        m_Flog_SpriteRenderer->set_alpha(1.0f);
+    }
+    if (m_Flog_Animator) {
+        for (const char* flag : {"WaterHideAttack", "WaterHide", "WaterUnHide", "Attack", "DarkIdle", "WaterIn"})
+            m_Flog_Animator->set_bool(flag, false);
+        m_Flog_Animator->set_int("SequenceCnt", static_cast<int>(EN_FLOG_ANIMATOR_SEQCNT::WATTELIDLE));
+    }
+    if (m_BattleFlog_Shadow) m_BattleFlog_Shadow->set_active(false);
+    if (m_Piyo2EF) m_Piyo2EF->set_active(false);
+    if (m_AcidBallOya) m_AcidBallOya->PUB_HideAll();
+}
+
 void BattleFlagController::Start() {
     if (m_Trans_FlogMovePos_MAX && m_Trans_FlogMovePos_MIN) {
         const gb::Vec3 max = m_Trans_FlogMovePos_MAX->position();

@@ -79,6 +79,7 @@ public:
     BattleFlagController();
 
     void Awake() override;
+    void OnEnable() override;
     void Start() override;
 
     void PUB_BattleStart();

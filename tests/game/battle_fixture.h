@@ -58,6 +58,7 @@ public:
         engine.run_seconds(0.7);
         Object& marker = ui->m_FishMaker->object();
         for (int cast = 0; cast < CASTS; ++cast) {
+            RunUntil([this] { return Resting(); }, 5.0);
             const Vec3 at = frog->m_BattleFlog_Shadow->position();
             marker.set_position({at.x, at.y, marker.position().z});
             engine.run_seconds(0.1);
@@ -67,6 +68,14 @@ public:
             RunUntil([this] { return !ui->m_FishWaite && !ui->m_Player->m_Waite; }, 3.0);
         }
         return false;
+    }
+
+    // The frog's shadow stays put between two frames: it rests before its next swim.
+    bool Resting() {
+        const Vec3 before = frog->m_BattleFlog_Shadow->position();
+        engine.run_frame();
+        const Vec3 after = frog->m_BattleFlog_Shadow->position();
+        return before.x == after.x && before.y == after.y;
     }
 
     void Land() {
@@ -85,7 +94,7 @@ public:
     }
 
     static constexpr int STEP_FIELD = 10;
-    static constexpr int CASTS = 8;
+    static constexpr int CASTS = 12;
     BattleFlagController* frog = nullptr;
 };
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/animator.h"
+#include "engine/physics/collider_shapes.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/window_control.h"
 #include "game/story/story_manager.h"
@@ -21,14 +22,24 @@ TEST(FrogBattle, ABallThatReachesTheHeroEndsTheGameAndTheRetryStartsAgainWithThe
     f.EnterBattle();
     const auto before = f.engine.save().values();
     AcidBallPool& pool = *f.frog->m_AcidBallOya;
-    ASSERT_TRUE(f.RunUntil([&pool] { return pool.PUB_AliveCount() > 0; }, 20.0)) << "the frog spits";
+    // Hit while the frog is under water again after its spit, so the retry must bring it up.
+    ASSERT_TRUE(f.RunUntil([&f, &pool] { return pool.PUB_AliveCount() > 0 && !f.frog->m_Flog_SpriteRenderer->enabled(); },
+                           20.0))
+        << "the frog spits and dives";
     Object* ball = nullptr;
     for (Object* one : pool.m_AcidBall) {
         if (one->active_self()) ball = one;
     }
     const int out = pool.PUB_AliveCount();
-    f.Hero().set_position(ball->position());
-    ASSERT_TRUE(f.RunUntil([&f] { return f.story->PUB_CheckGameover(); }, 1.0)) << "the hero is hit";
+    // He runs into it: his feet, where the ball flies over the ground, meet it.
+    const Vec2 feet = f.Hero().get_component<CircleCollider2D>()->offset() * f.Hero().local_scale().y;
+    ASSERT_TRUE(f.RunUntil(
+        [&f, ball, feet] {
+            f.Hero().set_position(ball->position() - Vec3{feet.x, feet.y, 0.0f});
+            return f.story->PUB_CheckGameover();
+        },
+        1.0))
+        << "the hero is hit";
     EXPECT_EQ(pool.PUB_AliveCount(), out - 1) << "the ball that hit him goes, the others do nothing";
     auto& window = *f.Find("GameOverWindow").get_component<GameOverWindow>();
     EXPECT_TRUE(window.m_ThisWind->is_open());
@@ -43,6 +54,8 @@ TEST(FrogBattle, ABallThatReachesTheHeroEndsTheGameAndTheRetryStartsAgainWithThe
     EXPECT_EQ(f.engine.save().values(), before);
     f.engine.run_seconds(4.0);
     EXPECT_EQ(f.frog->object().position(), f.Find("pos_CP5_2_VSFlog_BattleFlagController").position());
+    EXPECT_TRUE(f.frog->m_Flog_SpriteRenderer->enabled()) << "back afloat";
+    EXPECT_FALSE(f.frog->m_BattleFlog_Shadow->active_self());
     f.EnterBattle();
 }
 
