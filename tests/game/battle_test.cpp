@@ -4,6 +4,9 @@
 // point through the Brave's strike; the third landing ends the battle and hands the story on.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include "engine/anim/animator.h"
 #include "engine/physics/collider_shapes.h"
 #include "engine/ui/joystick.h"
@@ -101,6 +104,29 @@ TEST(FrogBattle, TheThirdLandingEndsTheBattleAndHandsTheStoryOn) {
     ASSERT_TRUE(f.RunUntil([&f] { return f.story->m_Localidxcp == EN_CP_IDX::CP5_4_1; }, 3.0));
     EXPECT_EQ(f.story->m_Localnumcp, EN_CP_NUM::CP5_4);
     EXPECT_EQ(f.SlotInt("KeyFinEvCPNum"), 13);
+}
+
+// The story's scene before the battle: each attack spits one ball straight at the Brave, where
+// it breaks; the frog keeps attacking while the story holds "Attack" on.
+TEST(FrogBattle, InTheStorysSceneEachAttackSpitsOneBallThatBreaksOnTheBrave) {
+    BattleFixture f;
+    Object& brave = f.Find("m_CP1_1_pepoleController");
+    brave.set_position(f.Find("CP5_2_VSBrave_StartPos").position());
+    f.frog->PUB_SetStoryEvent(true, std::vector<Vec3>(6, brave.position()));
+    f.frog->PUB_SetAttackFalseNone(true);
+    f.frog->m_Flog_Animator->set_bool("Attack", true);
+    AcidBallPool& pool = *f.frog->m_AcidBallOya;
+    ASSERT_TRUE(f.RunUntil([&pool] { return pool.PUB_AliveCount() == 1; }, 2.0)) << "one ball";
+    Object* ball = nullptr;
+    for (Object* one : pool.m_AcidBall) {
+        if (one->active_self()) ball = one;
+    }
+    ASSERT_TRUE(f.RunUntil([&f] { return f.Played("E30_FLOG_ATTACK_END"); }, 4.0)) << "it breaks";
+    EXPECT_LT(std::hypot(ball->position().x - brave.position().x, ball->position().y - brave.position().y), 0.01f);
+    EXPECT_EQ(f.frog->m_CntStory, 1);
+    EXPECT_TRUE(f.frog->m_Flog_Animator->get_bool("Attack")) << "held on for the next spit";
+    EXPECT_FALSE(f.story->PUB_CheckGameover());
+    EXPECT_EQ(f.frog->m_MoveCnt, 0) << "no dive follows in the story's scene";
 }
 
 }  // namespace
