@@ -48,7 +48,6 @@ public:
         ATTCK = 9,
     };
 
-    static constexpr int32_t MAX_ACIDBALL = 30;
     static constexpr int32_t SPREAD_BALLS = 5;
     static constexpr float SIZEKEISUU_ACIDBALL_MIN = 1.0f;
     static constexpr float SIZEKEISUU_ACIDBALL_MAX = 1.8f;
