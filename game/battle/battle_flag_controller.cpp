@@ -141,6 +141,12 @@ void BattleFlagController::PUB_BattleStart() {
     MainControl();
 }
 
+// A lost hero lands nothing: a frog on the line gets away, so the gauge closes with the window's opening.
+void BattleFlagController::PUB_FinBattle() {
+    m_FlagPlayerGameOver = true;
+    if (m_FlagFishHit && m_GameUiController && m_GameUiController->m_FishHit) m_GameUiController->PUB_FS_FishingNG();
+}
+
 void BattleFlagController::PUB_SetStoryEvent(bool setflag, std::vector<gb::Vec3> VSBrave_VSPos) {
     m_FlagStory = setflag;
     if (!setflag) return;

@@ -82,7 +82,7 @@ public:
     void Start() override;
 
     void PUB_BattleStart();
-    void PUB_FinBattle() { m_FlagPlayerGameOver = true; }
+    void PUB_FinBattle();
     void PUB_SetStoryEvent(bool setflag, std::vector<gb::Vec3> VSBrave_VSPos);
     void PUB_SetAttackFalseNone(bool set) { m_AttackFalseNone = set; }
     void PUB_MainControl_FISH_Hit();

@@ -129,5 +129,24 @@ TEST(FrogBattle, InTheStorysSceneEachAttackSpitsOneBallThatBreaksOnTheBrave) {
     EXPECT_EQ(f.frog->m_MoveCnt, 0) << "no dive follows in the story's scene";
 }
 
+// Hit while the frog is on the line: the gauge closes and the frog gets away, so the lost
+// hero cannot land it behind the game-over window.
+TEST(FrogBattle, AHitWhileTheFrogIsOnTheLineLetsItGo) {
+    BattleFixture f;
+    f.EnterBattle();
+    f.HeroAway();
+    ASSERT_TRUE(f.RunUntil([&f] { return f.FishPhase(); }, 90.0));
+    f.engine.run_seconds(2.1);
+    ASSERT_TRUE(f.HookTheFrog());
+    // What a ball's sensor does when it reaches him.
+    f.story->PUB_GameOverNotification(EN_KIND_BATTLEOBJ::VS_DOROHEDORO);
+    f.Find("GameOverWindow").get_component<GameOverWindow>()->PUB_Open(EN_KIND_BATTLEOBJ::VS_DOROHEDORO);
+    EXPECT_FALSE(f.ui->m_FishHit) << "the gauge lets go";
+    f.engine.run_seconds(3.0);
+    EXPECT_TRUE(f.frog->m_Flog_SpriteRenderer->enabled()) << "the frog surfaces";
+    EXPECT_EQ(f.frog->m_FlogHP, BattleFlagController::START_HP);
+    EXPECT_EQ(f.frog->m_AcidBallOya->PUB_AliveCount(), 0) << "and spits no more";
+}
+
 }  // namespace
 }  // namespace gb::game
