@@ -81,6 +81,8 @@ BattleFlagController::BattleFlagController() : Component("BattleFlagController")
     bind_method("Loop_AttackDo", [this] { Loop_AttackDo(); });
     bind_method("Invoke_MessageOff", [this] { Invoke_MessageOff(); });
     bind_method("FlogDie", [this] { FlogDie(); });
+    // The story's scene switches story mode on and off by name, with the scene's fight positions.
+    bind_method_int("PUB_SetStoryEvent", [this](int on) { PUB_SetStoryEvent(on != 0, m_SceneVSPos); });
 }
 
 void BattleFlagController::Awake() {

@@ -133,6 +133,8 @@ public:
     gb::Object* m_CameraPos_Battle = nullptr;  // the arena's view, where the camera returns after a strike
     FlogThrowPath* m_Throw = nullptr;
     std::array<float, SPREAD_BALLS> m_Angle{-90.0f, -60.0f, -120.0f, -30.0f, -150.0f};
+    // The Brave's six fight positions of the story's scene, for a story mode switched on by name.
+    std::vector<gb::Vec3> m_SceneVSPos;
 
     // State.
     float m_FlogMovePos_XMAX = 0.0f;

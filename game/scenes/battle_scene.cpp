@@ -30,6 +30,7 @@ constexpr const char* SORTING = "Character";  // the hero's, so the frog and the
 constexpr float SHADOW_RADIUS = 0.1f;         // before the size-class scale of 7
 constexpr float SHADOW_ART_SCALE = 0.3f;
 constexpr float BALL_RADIUS = 0.2f;
+constexpr int FIGHT_POSITIONS = 6;
 constexpr gb::Vec3 STARS_AT{0.0f, 2.2f, 0.0f};
 constexpr gb::Vec3 SWORD_AT{-5.0f / 16.0f, 7.0f / 16.0f, 0.0f};  // in the Brave's art, at his hand
 
@@ -58,6 +59,12 @@ public:
         story_.m_BattleFlog_Shadow = battle.m_BattleFlog_Shadow;
         story_.pos_CP5_2_VSFlog_BattleFlagController = home;
         ui_.m_BattleFrog = &battle;
+        for (int i = 0; i < FIGHT_POSITIONS; ++i) {
+            if (gb::Object* at = Anchor("CP5_2_VSBrave_VSPosOya/" + std::to_string(i)))
+                battle.m_SceneVSPos.push_back(at->position());
+        }
+        // The temple's own frog stands for it until the battle brings it out.
+        frog.set_active(false);
     }
 
 private:

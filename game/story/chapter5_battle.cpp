@@ -58,6 +58,8 @@ public:
           templeWarp(cast.Need("CP5_1_KaiteiShindenWarp_WarpSenser")),
           clockTab(cast.Need("TimeTab")),
           clock(cast.NeedComponent<DispChangeManager>("Systems")) {
+        battleHome = cast.Need("pos_CP5_2_VSFlog_BattleFlagController");
+        storyFrog = story.engine().find("m_CP5_4Flog_Animator");
         braveFollower = brave.Follower();
         if (!braveFollower && brave.body()) braveFollower = brave.body()->get_component<StoryFollower>();
     }
@@ -70,7 +72,7 @@ public:
         for (const void* one : needed) {
             if (!one) return false;
         }
-        return sm.m_Player && sm.m_GameUiController && sm.m_BattleFlog;
+        return battleHome && sm.m_Player && sm.m_GameUiController && sm.m_BattleFlog && sm.m_BattleFlogObject;
     }
 
     StoryWalker BraveWalker() const { return StoryWalker::Person(*brave.body(), *m_CP1_1_Camera); }
@@ -86,6 +88,10 @@ public:
     gb::Object* CP5_2_VSPlayer_StartPos;
     gb::Object* templeWarp;
     gb::Object* clockTab;
+    gb::Object* battleHome = nullptr;
+    // The temple's frog of the story's scenes, when the scene has one: the battle frog takes its
+    // place for the battle and gives it back after.
+    gb::Object* storyFrog = nullptr;
     DispChangeManager* clock;
 };
 
@@ -93,6 +99,7 @@ public:
 // part of it this battle needs: the temple open and the Brave waiting in the battle area.
 void Cp5Init(Chapter5BattleCast& c) {
     c.sm.Set_ChangeUpCineCam(false, StoryManager::DEF_OrthographicSize, false);
+    c.sm.m_BattleFlogObject->set_active(false);
     if (c.sm.call_method("PUB_StoryMainEvent_Cp5_Init")) return;
     if (auto* warp = c.templeWarp->get_component<WarpSenser>()) warp->PUB_Set_FlagWarpNG(false, std::string());
     c.brave.body()->set_active(true);
@@ -147,6 +154,10 @@ void BattleStarts(Chapter5BattleCast& c) {
     c.clockTab->set_active(false);
     c.clock->PUB_Set_Flag_StopTime(true);
     sm.TimeStopFlag_Change_Joystick = true;
+    if (c.storyFrog) c.storyFrog->set_active(false);
+    gb::Object& frog = *sm.m_BattleFlogObject;
+    frog.set_position(c.battleHome->position());
+    frog.set_active(true);
     sm.m_GameUiController->PUB_PlayBGM(EN_BGM::E03_BATTLE);
     if (sm.m_IslandBanner) sm.m_IslandBanner->PUB_VSShow(EN_VS_NAME::E01_VS_DOROHEDORO);
     sm.m_BattleFlog->call_required("PUB_BattleStart");
@@ -161,6 +172,16 @@ void FrogDefeated(Chapter5BattleCast& c) {
     sm.Set_ChangeUpCineCam(false, StoryManager::DEF_OrthographicSize, false);
     if (sm.m_LoadManager) sm.m_LoadManager->PUB_DispMoveImage(BLACK_TIME, false);
     sm.m_Player->PUB_ClearPetObj();
+}
+
+// Behind the black screen the temple's frog takes the defeated one's place for what follows.
+void HandOverTheFrog(Chapter5BattleCast& c) {
+    gb::Object& frog = *c.sm.m_BattleFlogObject;
+    if (c.storyFrog) {
+        c.storyFrog->set_position(frog.position());
+        c.storyFrog->set_active(true);
+    }
+    frog.set_active(false);
 }
 
 }  // namespace
@@ -200,7 +221,7 @@ void BuildChapter5Battle(StoryManager& sm, StoryCast& cast) {
     for (int32_t empty = 12; empty < STEP_DEFEAT; ++empty)
         part.empty_step();
     part.step([&c] { FrogDefeated(c); }, Handover::Timer(AFTER_DEFEAT))
-        .step([] {}, Handover::NextChapter(EN_CP_NUM::CP5_4, EN_CP_IDX::CP5_4_1));
+        .step([&c] { HandOverTheFrog(c); }, Handover::NextChapter(EN_CP_NUM::CP5_4, EN_CP_IDX::CP5_4_1));
     sm.PUB_AddPart(std::move(part));
 }
 

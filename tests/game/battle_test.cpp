@@ -57,10 +57,11 @@ TEST(FrogBattle, ABallThatReachesTheHeroEndsTheGameAndTheRetryStartsAgainWithThe
     EXPECT_EQ(f.story->m_Localidxcp, EN_CP_IDX::CP5_3_1) << "in front of the portal again";
     EXPECT_EQ(f.engine.save().values(), before);
     f.engine.run_seconds(4.0);
+    EXPECT_FALSE(f.frog->object().active_self()) << "the temple's frog stands for it until the battle";
+    f.EnterBattle();
     EXPECT_EQ(f.frog->object().position(), f.Find("pos_CP5_2_VSFlog_BattleFlagController").position());
     EXPECT_TRUE(f.frog->m_Flog_SpriteRenderer->enabled()) << "back afloat";
     EXPECT_FALSE(f.frog->m_BattleFlog_Shadow->active_self());
-    f.EnterBattle();
 }
 
 // The mend: the frog's shadow carries a boss record of the battle's stage, so the field hands
@@ -104,15 +105,19 @@ TEST(FrogBattle, TheThirdLandingEndsTheBattleAndHandsTheStoryOn) {
     ASSERT_TRUE(f.RunUntil([&f] { return f.story->m_Localidxcp == EN_CP_IDX::CP5_4_1; }, 3.0));
     EXPECT_EQ(f.story->m_Localnumcp, EN_CP_NUM::CP5_4);
     EXPECT_EQ(f.SlotInt("KeyFinEvCPNum"), 13);
+    EXPECT_FALSE(f.frog->object().active_self()) << "the temple's frog takes over";
+    EXPECT_TRUE(f.Find("m_CP5_4Flog_Animator").active_self());
 }
 
 // The story's scene before the battle: each attack spits one ball straight at the Brave, where
 // it breaks; the frog keeps attacking while the story holds "Attack" on.
 TEST(FrogBattle, InTheStorysSceneEachAttackSpitsOneBallThatBreaksOnTheBrave) {
     BattleFixture f;
+    f.frog->object().set_active(true);
     Object& brave = f.Find("m_CP1_1_pepoleController");
     brave.set_position(f.Find("CP5_2_VSBrave_StartPos").position());
-    f.frog->PUB_SetStoryEvent(true, std::vector<Vec3>(6, brave.position()));
+    ASSERT_TRUE(f.story->m_BattleFlog->call_required("PUB_SetStoryEvent", 1)) << "as the story's scene calls it";
+    EXPECT_EQ(f.frog->m_VSBrave_VSPos.size(), 6u) << "with the scene's six fight positions";
     f.frog->PUB_SetAttackFalseNone(true);
     f.frog->m_Flog_Animator->set_bool("Attack", true);
     AcidBallPool& pool = *f.frog->m_AcidBallOya;
