@@ -134,7 +134,10 @@ void WarpIn(Chapter5BattleCast& c) {
         .append_interval(WARP_IN)
         .append_callback([&hero] { hero.set_active(true); })
         .append_interval(AFTER_WARP)
-        .append_callback([&sm] { sm.PUB_StorySeq(); });
+        .append_callback([&sm, effect] {
+            if (effect) effect->set_active(false);
+            sm.PUB_StorySeq();
+        });
 }
 
 void IntoTheField(Chapter5BattleCast& c) {
