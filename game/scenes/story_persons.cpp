@@ -9,8 +9,10 @@
 #include "engine/render/sorting_group.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/story/story_manager.h"
-#include "game/world/pepole_controller.h"
 #include "game/story/story_start_senser.h"
+#include "game/world/face_sets.h"
+#include "game/world/pepole_controller.h"
+#include "game/world/townspeople_builder.h"
 
 namespace gb::game {
 namespace {
@@ -56,6 +58,7 @@ struct PersonLook {
     std::string_view name, anchor, senser, body, head;
     bool senser_on_anchor;  // the captain's anchor carries his sensor, the Brave's stands beside
     const TalkIdentity* talk;  // talked to with the check button, as whom; null for no one
+    gb::Vec3 neck = NECK;      // where the head's pivot sits over the feet
 };
 
 // The townsperson part sits on the speech anchor, which carries the facing scale it turns.
@@ -91,7 +94,7 @@ void BuildPersonOn(gb::Engine& engine, const PersonLook& look, gb::Object& perso
     art.set_local_position({0.0f, -ANCHOR_HEIGHT / StoryManager::LeftLook.y, 0.0f});
     art.set_local_scale({ART_SCALE, ART_SCALE, 1.0f});
     Sprite(engine, art, "Body", std::string(look.body), {}, 0);
-    Sprite(engine, art, "Head", std::string(look.head), NECK, 1);
+    Sprite(engine, art, "Head", std::string(look.head), look.neck, 1);
 
     if (look.senser.empty()) return;
     gb::Object& sensor = engine.create_object(std::string(look.senser), look.senser_on_anchor ? &anchor : &person);
@@ -102,10 +105,11 @@ void BuildPersonOn(gb::Engine& engine, const PersonLook& look, gb::Object& perso
     if (look.talk) Townsperson(engine, person, anchor, art, senser, links, *look.talk);
 }
 
-void BuildPerson(gb::Engine& engine, const PersonLook& look, const gb::Object& start, const StoryPersonLinks& links) {
+gb::Object& BuildPerson(gb::Engine& engine, const PersonLook& look, gb::Vec3 at, const StoryPersonLinks& links) {
     gb::Object& person = engine.create_object(std::string(look.name));
-    person.set_position(start.position());
+    person.set_position(at);
     BuildPersonOn(engine, look, person, links);
+    return person;
 }
 
 }  // namespace
@@ -125,16 +129,20 @@ void BuildStoryPersons(gb::Engine& engine, gb::Object* island, GameUiController&
                            " is left out");
             continue;
         }
-        BuildPerson(engine, people[i], *start, links);
+        BuildPerson(engine, people[i], start->position(), links);
     }
 }
 
 gb::Object& BuildStoryFigure(gb::Engine& engine, std::string_view name, gb::Vec3 at, std::string_view body,
                              std::string_view head) {
-    gb::Object& figure = engine.create_object(std::string(name));
-    figure.set_position(at);
-    BuildPersonOn(engine, {name, FIGURE_LOOK, "", body, head, false, nullptr}, figure, {});
-    return figure;
+    return BuildPerson(engine, {name, FIGURE_LOOK, "", body, head, false, nullptr}, at, {});
+}
+
+gb::Object& BuildFigureInLook(gb::Engine& engine, std::string_view name, gb::Vec3 at, std::string_view look) {
+    const std::string sheet = "people/" + std::string(look);
+    const std::string head = GetFaceOf(sheet)[EN_FACE_MODE::NORMAL];
+    const gb::Vec3 neck{0.0f, TOWNSPERSON_NECK, 0.0f};
+    return BuildPerson(engine, {name, FIGURE_LOOK, "", sheet + "/body", head, false, nullptr, neck}, at, {});
 }
 
 PepoleController* GiveCaptainHisTalk(gb::Engine& engine, GameUiController& ui, MessageManager* bubble) {

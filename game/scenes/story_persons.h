@@ -39,6 +39,9 @@ inline constexpr std::string_view FIGURE_LOOK = "Look";
 // named `name`, its feet at `at`, its art under a child "Look" that carries the facing scale.
 gb::Object& BuildStoryFigure(gb::Engine& engine, std::string_view name, gb::Vec3 at, std::string_view body,
                              std::string_view head);
+// The same in a townsperson's own `look`: the body and plain head of "people/<look>", the head
+// where a townsperson of that look wears it.
+gb::Object& BuildFigureInLook(gb::Engine& engine, std::string_view name, gb::Vec3 at, std::string_view look);
 
 // The captain becomes a townsperson when he takes his post as the ferryman, so the check button
 // talks to him from then on; the same part again on later calls. Null without his anchor and sensor.

@@ -16,6 +16,7 @@ constexpr const char* FIGURE_LAYER = "Character";
 constexpr const char* EFFECT_LAYER = "Foreground";
 // The lake's Indian waits at the temple's door while the hero fights inside.
 constexpr gb::Vec3 BESIDE_THE_DOOR{-1.5f, 0.5f, 0.0f};
+constexpr std::string_view INDIAN_LOOK = "indian";  // his own sheet, as the lake's townsperson wears it
 constexpr gb::Vec3 FROG_MOUTH{0.0f, 1.2f, 0.0f};
 // Under the townsperson's facing scale of 2: over his head, as the Brave's speech anchor.
 constexpr gb::Vec3 OVER_THE_INDIAN{0.0f, 0.625f, 0.0f};
@@ -25,7 +26,6 @@ struct Animated {
 };
 
 constexpr Animated FROG{TEMPLE_FROG, "people/temple_frog/sit_0", "temple_frog", FIGURE_LAYER};
-constexpr Animated FROG_OF_THE_LAKE{LAKE_FROG, "people/temple_frog/sit_0", "temple_frog", FIGURE_LAYER};
 constexpr Animated WARP{WARP_EFFECT, "field/temple_effects/warp_0", "temple_warp", EFFECT_LAYER};
 constexpr Animated BELL{BELL_EFFECT, "field/temple_effects/bell_0", "temple_bell", EFFECT_LAYER};
 
@@ -40,9 +40,9 @@ gb::Object& HiddenAnimated(gb::Engine& engine, const Animated& what, gb::Vec3 at
     return o;
 }
 
-// A frog speaks from over its head.
-void HiddenFrog(gb::Engine& engine, const Animated& what, gb::Vec3 at) {
-    gb::Object& frog = HiddenAnimated(engine, what, at);
+// The frog speaks from over its head.
+void HiddenFrog(gb::Engine& engine, gb::Vec3 at) {
+    gb::Object& frog = HiddenAnimated(engine, FROG, at);
     engine.create_object(std::string(FIGURE_LOOK), &frog).set_local_position(FROG_MOUTH);
 }
 
@@ -58,17 +58,14 @@ void BuildTempleFigures(gb::Engine& engine) {
     const gb::Object* frog_start = Point(engine, "CP5_2_VSFlog_StartPos");
     const gb::Object* delfina_place = Point(engine, "CP5_4_KAISOUnow_DelfinaPos");
     const gb::Object* door = Point(engine, "KaiteiShindenWarp_WarpSenser_IN");
-    const gb::Object* lake_frog_place = Point(engine, "m_CP3_2_Flog_GoalPos");
-    if (!frog_start || !delfina_place || !door || !lake_frog_place) return;
-    HiddenFrog(engine, FROG, frog_start->position());
+    if (!frog_start || !delfina_place || !door) return;
+    HiddenFrog(engine, frog_start->position());
     HiddenAnimated(engine, WARP, frog_start->position());
     HiddenAnimated(engine, BELL, frog_start->position());
     BuildStoryFigure(engine, DELFINA, delfina_place->position(), "people/temple/delfina_body",
                      "people/temple/delfina_head")
         .set_active(false);
-    BuildStoryFigure(engine, STATIC_INDIAN, door->position() + BESIDE_THE_DOOR, "people/temple/indian_body",
-                     "people/temple/indian_head");
-    if (!engine.find(LAKE_FROG)) HiddenFrog(engine, FROG_OF_THE_LAKE, lake_frog_place->position());
+    BuildFigureInLook(engine, STATIC_INDIAN, door->position() + BESIDE_THE_DOOR, INDIAN_LOOK);
     gb::Object* indian = engine.find(INDIAN);
     if (indian && !indian->find_descendant(INDIAN_ANCHOR))
         engine.create_object(std::string(INDIAN_ANCHOR), indian).set_local_position(OVER_THE_INDIAN);

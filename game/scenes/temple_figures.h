@@ -1,8 +1,7 @@
 #pragma once
 // What the undersea temple's scenes bring onto the maps: the frog of the temple, Delfina of the
-// recollection, the standing Indian, the warp and bell effects, the lake's frog (where the lake's
-// scene has not given it already) and a speech point over the Indian of the lake, a townsperson
-// of the lake's map. All wait hidden but the standing Indian; the chapters show and move them.
+// recollection, the standing Indian, the warp and bell effects and a speech point over the Indian
+// of the lake, a townsperson of the lake's map. All wait hidden but the standing Indian; the chapters show and move them.
 #include <string_view>
 
 namespace gb {
@@ -12,7 +11,6 @@ class Engine;
 namespace gb::game {
 
 inline constexpr std::string_view TEMPLE_FROG = "m_CP5_4Flog_Animator";
-inline constexpr std::string_view LAKE_FROG = "m_CP3_2_Flog_Animator";
 inline constexpr std::string_view DELFINA = "m_DelfinaPos";
 inline constexpr std::string_view STATIC_INDIAN = "m_CP5_4_StaticIndian";
 inline constexpr std::string_view WARP_EFFECT = "m_WarpEffect";

@@ -75,13 +75,13 @@ Chapter5Cast::Chapter5Cast(StoryCast& cast, StoryManager& story)
       m_CP5_4Flog_Animator(cast.NeedComponent<gb::Animator>("m_CP5_4Flog_Animator")),
       m_CP5_4Flog_Camera(cast.Need("m_CP5_4Flog_Animator/Look")),
       m_CP3_2_Flog_Animator(cast.NeedComponent<gb::Animator>("m_CP3_2_Flog_Animator")),
+      // His own look's animator, on his body; the one over it only raises the dust of his steps.
+      m_CP5_4_Indian_Animator(cast.NeedComponent<gb::Animator>("m_CP3_2_Indian/UnitRoot/Body")),
       m_CP5_4_StaticIndian(cast.Need("m_CP5_4_StaticIndian")),
       m_DelfinaPos(cast.Need("m_DelfinaPos")),
       m_DelfinaCamera(cast.Need("m_DelfinaPos/Look")),
       m_WarpEffect(cast.Need("m_WarpEffect")),
-      m_BellEffect(cast.Need("m_BellEffect")) {
-    if (indian.body()) m_CP5_4_Indian_Animator = indian.body()->get_component_in_children<gb::Animator>(true);
-}
+      m_BellEffect(cast.Need("m_BellEffect")) {}
 
 bool Chapter5Cast::complete() const {
     const std::array<const void*, 45> needed{m_CP5_4Flog_Camera,

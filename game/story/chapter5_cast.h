@@ -92,7 +92,7 @@ public:
     gb::Animator* m_CP5_4Flog_Animator;
     gb::Object* m_CP5_4Flog_Camera;  // over the frog's head, where its bubble opens
     gb::Animator* m_CP3_2_Flog_Animator;
-    gb::Animator* m_CP5_4_Indian_Animator = nullptr;
+    gb::Animator* m_CP5_4_Indian_Animator;  // his own look's, whose "Skill" raises his bell
     gb::Object* m_CP5_4_StaticIndian;
     gb::Object* m_DelfinaPos;
     gb::Object* m_DelfinaCamera;  // over her head, where her bubble opens

@@ -136,8 +136,7 @@ void IndianRingsTheBell(Chapter5Cast& c) {
         .append(tweens.move(indian.body(), c.CP5_4_KAISOUmae_IndianMovePos->position(), INDIAN_WALK))
         .append_callback([&c, indian, animator, bell] {
             indian.Walking(false);
-            // The staff's pose comes with his own pictures; a plain townsperson only stops.
-            if (animator->has_parameter("Skill")) animator->set_trigger("Skill");
+            animator->set_trigger("Skill");
             bell->set_position(c.m_CP3_2_IndianCamera->position());
             bell->set_active(true);
             c.IndianSays(Line::CP05_4_7, MILLER, NEAR);

@@ -18,7 +18,7 @@ namespace {
 
 constexpr float ART_SCALE = 1.0f / PepoleController::TURN_SCALE;  // art stays at 16 pixels a unit
 constexpr float REACH_RADIUS = 1.2f;                // in the person's own units, so 2.4 world units
-constexpr gb::Vec3 NECK{0.0f, 9.0f / 16.0f, 0.0f};  // the feet stand on the origin
+constexpr gb::Vec3 NECK{0.0f, TOWNSPERSON_NECK, 0.0f};  // the feet stand on the origin
 constexpr gb::Vec3 BUBBLE{0.0f, 1.7f, 0.0f};
 constexpr const char* ANIMATOR = "townsperson";
 constexpr int SENSOR_LAYER = 0;

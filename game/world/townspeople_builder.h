@@ -21,6 +21,8 @@ namespace gb::game {
 class PepoleController;
 
 inline constexpr const char* PEPOLE_CLASS = "Pepole";
+// Where a townsperson's head sits over its feet: 9 art pixels up, on the chin's pivot.
+inline constexpr float TOWNSPERSON_NECK = 9.0f / 16.0f;
 
 struct Townspeople {
     std::vector<PepoleController*> people;

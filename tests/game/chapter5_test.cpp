@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <string>
 
+#include "engine/anim/animator.h"
 #include "engine/ui/rect_math.h"
 #include "engine/ui/text.h"
 #include "game/field/game_ui_controller.h"
@@ -39,10 +41,12 @@ struct TemplePlay {
         f.engine.run_frame();
     }
     bool Asking() { return f.ui->m_SelectMessage->active_self(); }
-    // Runs until the bubble's line is typed or answers are asked, as a player waits to read.
-    void WaitToRead(float at_most = 12.0f) {
+    // Runs until the bubble's line is typed or answers are asked, as a player waits to read;
+    // `watch` looks on at every tenth of a second.
+    void WaitToRead(const std::function<void()>& watch = [] {}, float at_most = 12.0f) {
         for (float waited = 0.0f; waited < at_most; waited += 0.1f) {
             f.engine.run_seconds(0.1);
+            watch();
             if (Asking() || (f.Bubble().PUB_IsOpen() && f.Bubble().PUB_IsTyped() && !sm->m_BlockStorySeqBtnFlag))
                 return;
         }
@@ -112,8 +116,8 @@ TEST_F(Chapter5, TheTemplesPortalLeadsToTheFightAndTheBattlesPartAtItsStepTen) {
 
 // Played from the resume after the battle to its end with each answer to the Indian's question
 // and either answer to the Brave's: a no adds the Indian's reproach and a second choice; either
-// way the past look came and went, Delfina spoke, the answers stood over the temple's anchor
-// and went back, chapter 14 is on the disk and the hero is on his ship above the temple.
+// way the past look came and went, the Indian raised his bell in his own look, Delfina spoke,
+// the answers stood over the temple's anchor and went back, chapter 14 is on the disk and the hero is on his ship above the temple.
 TEST(Chapter5Cases, TheRecollectionEndsOnTheShipAboveTheTempleWhateverIsAnswered) {
     struct Case {
         std::deque<bool> answers;  // left or right, in the order asked
@@ -130,8 +134,10 @@ TEST(Chapter5Cases, TheRecollectionEndsOnTheShipAboveTheTempleWhateverIsAnswered
         const Vec2 answers_home = canvas_position(*play.f.ui->m_SelectMessage);
         std::deque<bool> answers = c.answers;
         bool past_seen = false, delfina_seen = false, reproached = false, answers_moved = true;
+        bool bell_raised = false;
+        const Animator& indian_look = *play.f.Find("m_CP3_2_Indian/UnitRoot/Body").get_component<Animator>();
         for (int turn = 0; turn < 120 && sm.m_Localnumcp == EN_CP_NUM::CP5_4; ++turn) {
-            play.WaitToRead();
+            play.WaitToRead([&] { bell_raised |= indian_look.current_state() == "Skill"; });
             past_seen |= play.f.Find("GlobalVolume_KAISOU").active_self();
             delfina_seen |= play.f.Find("m_DelfinaPos").active_self() && play.Shown() == play.f.Line("CP05_4_18");
             reproached |= play.Shown() == play.f.Line("CP05_4_52");
@@ -147,6 +153,7 @@ TEST(Chapter5Cases, TheRecollectionEndsOnTheShipAboveTheTempleWhateverIsAnswered
         play.f.engine.run_seconds(1.0);
         EXPECT_TRUE(answers.empty());
         EXPECT_TRUE(past_seen && delfina_seen && answers_moved);
+        EXPECT_TRUE(bell_raised);
         EXPECT_EQ(reproached, c.reproached);
         EXPECT_EQ(sm.m_Localidxcp, EN_CP_IDX::CP6_1_1);
         EXPECT_FALSE(play.f.Find("GlobalVolume_KAISOU").active_self());
