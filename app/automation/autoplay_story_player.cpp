@@ -1,6 +1,7 @@
 #include "app/automation/autoplay_story_player.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 
 #include "app/automation/autoplay_fish_angler.h"
@@ -8,6 +9,7 @@
 #include "app/automation/autoplay_title.h"
 #include "app/automation/autoplay_walk.h"
 #include "app/automation/field_lookup.h"
+#include "app/automation/story_chapters.h"
 #include "app/game_session.h"
 #include "engine/engine.h"
 #include "engine/physics/collider2d.h"
@@ -19,10 +21,14 @@
 #include "game/field/game_ui_controller.h"
 #include "game/field/main_player_controller.h"
 #include "game/foundation/enum_names.h"
+#include "game/foundation/localize.h"
+#include "game/menus/main_item_list_window.h"
+#include "game/menus/main_shop_window.h"
 #include "game/menus/rest_window.h"
 #include "game/story/story_manager.h"
 #include "game/story/story_start_senser.h"
 #include "game/world/bed_senser.h"
+#include "game/world/warp_senser.h"
 
 namespace gb::app {
 namespace {
@@ -37,8 +43,6 @@ constexpr std::string_view kCast = "GameUiController.BTN_FS_Fishing";
 constexpr std::string_view kMoveMode = "GameUiController.BTN_FS_MoveMode";
 constexpr std::string_view kCheck = "GameUiController.BTN_Check";
 constexpr std::string_view kMorning = "RestWindow.BTN_Morning";
-constexpr std::string_view kHomeDoor = "Door_House1";
-constexpr std::string_view kHomeExit = "House1_Exit";
 
 // Patience, in game seconds.
 constexpr double kBudget = 3600.0;     // the whole of what is built takes a fraction of it
@@ -46,7 +50,8 @@ constexpr double kStall = 120.0;       // a step that waits this long for nothin
 constexpr double kSceneWait = 30.0;    // for the game scene and its story to come up
 constexpr double kButtonWait = 5.0;    // for a button to become pressable
 constexpr double kOfferWait = 2.0;     // for the check button or a window to answer
-constexpr double kWarpWait = 4.0;      // a door's cover
+constexpr double kDoorWait = 6.0;      // a door's cover, up and down again
+constexpr int kDoorTries = 3;
 constexpr double kCatchBudget = 600.0;  // one fish for a catch goal
 constexpr float kNear = 1.0f;          // a walk ends this near a trigger the feet cannot stand in
 constexpr float kNearCost = 10.0f;     // a spot inside is worth this many metres of walking per metre
@@ -54,6 +59,23 @@ constexpr float kLeanReach = 3.0f;     // then a push of the stick takes the her
 constexpr double kLeanTime = 1.0;
 constexpr double kVoyageShot = 2.5;    // seconds into the sailing, leaving the pier
 constexpr float kAimGain = 0.7f;       // share of the way to the fish the marker covers per frame
+
+// The talks that ask for gold, by the chapter part their sensor is armed for, and how much: the
+// Brave's question before the second voyage, the hole's price, the third voyage's fare.
+struct Fare {
+    game::EN_CP_NUM chapter;
+    game::EN_CP_IDX part;
+    int gold;
+};
+constexpr std::array kFares{
+    Fare{game::EN_CP_NUM::CP2_2, game::EN_CP_IDX::CP2_2_1, 150},
+    Fare{game::EN_CP_NUM::CP3_1, game::EN_CP_IDX::CP3_1_1, 250},
+    Fare{game::EN_CP_NUM::CP3_4, game::EN_CP_IDX::CP3_4_1, 50},
+};
+
+// The answers the player gives: the story's yes and its price paid.
+constexpr std::array kAnswers{game::EN_SELECTBUTTON_TEXT::SELECTBUTTON_YES,
+                              game::EN_SELECTBUTTON_TEXT::SELECTBUTTON_PAY};
 
 }  // namespace
 
@@ -83,9 +105,9 @@ void StoryPlayer::print_summary() const {
     const double seconds = static_cast<double>(session_.engine().clock().frame() - first_frame_) /
                            static_cast<double>(frames_in(1.0));
     std::string chapters;
-    for (game::EN_CP_NUM chapter : finished_) {
+    for (int chapter : finished_) {
         if (!chapters.empty()) chapters.push_back(' ');
-        chapters.append(game::NameOf(chapter));
+        chapters.append(chapter_name(chapter));
     }
     char time[32];
     std::snprintf(time, sizeof time, "%.1f", seconds);
@@ -134,14 +156,17 @@ void StoryPlayer::find_scene() {
 
 bool StoryPlayer::reached_end() {
     note_chapters();
-    if (last_ && std::find(finished_.begin(), finished_.end(), *last_) != finished_.end()) {
-        end_ = "chapter " + std::string(game::NameOf(*last_)) + " finished as asked";
+    const game::EN_CP_NUM now = story_->m_Localnumcp;
+    if (last_ && now != game::EN_CP_NUM::NONE && now > *last_) {
+        const int chapter = chapter_of(*last_);
+        const bool whole = last_part_of(chapter) == last_;
+        end_ = "chapter " + (whole ? chapter_name(chapter) : std::string(game::NameOf(*last_))) +
+               " finished as asked";
         return true;
     }
-    if (story_->m_Localnumcp != game::EN_CP_NUM::NONE && !story_->PUB_HasScript()) {
-        end_ = "reached " + place_name() + ", the end of what is built";
-        return true;
-    }
+    // A part this build does not hold yet is where a player cannot go on.
+    if (now != game::EN_CP_NUM::NONE && !story_->PUB_HasScript())
+        throw GiveUp(place_name() + " is not in this build");
     return false;
 }
 
@@ -150,9 +175,10 @@ bool StoryPlayer::reached_end() {
 void StoryPlayer::note_chapters() {
     const game::EN_CP_NUM now = story_->m_Localnumcp;
     if (now == game::EN_CP_NUM::NONE || now == chapter_) return;
-    if (chapter_ != game::EN_CP_NUM::NONE && now > chapter_) {
-        finished_.push_back(chapter_);
-        out_ << "chapter " << game::NameOf(chapter_) << " finished\n";
+    const int was = chapter_of(chapter_);
+    if (chapter_ != game::EN_CP_NUM::NONE && now > chapter_ && chapter_of(now) != was && was > 0) {
+        finished_.push_back(was);
+        out_ << "chapter " << chapter_name(was) << " finished\n";
     }
     chapter_ = now;
 }
@@ -189,8 +215,8 @@ void StoryPlayer::snap(const std::string& moment) {
 // One look at the screen and what it asks for; with nothing to do, the game runs a frame.
 void StoryPlayer::act() {
     snap_moments();
-    if (close_window() || answer() || tap_line() || press_awaited() || follow_sensor() || go_to_bed() ||
-        fish_for_goal())
+    if (close_window() || answer() || tap_line() || press_awaited() || shop_for_lesson() || follow_sensor() ||
+        go_to_bed() || fish_for_goal())
         return;
     aim_thumb_.lift();
     frame();
@@ -207,7 +233,14 @@ bool StoryPlayer::close_window() {
 }
 
 bool StoryPlayer::answer() {
-    return ui_->m_SelectMessage && ui_->m_SelectMessage->active_in_hierarchy() && try_press(kYes);
+    if (!ui_->m_SelectMessage || !ui_->m_SelectMessage->active_in_hierarchy()) return false;
+    return std::any_of(kAnswers.begin(), kAnswers.end(), [&](game::EN_SELECTBUTTON_TEXT text) {
+        return answer_with(game::Localize::Get(text), 0.0);
+    });
+}
+
+bool StoryPlayer::answer_with(std::string_view caption, double timeout) {
+    return !press(session_, captioned(caption), timeout);
 }
 
 // The story-advance button takes a tap once the line on it is typed.
@@ -248,7 +281,7 @@ bool StoryPlayer::follow_sensor() {
             aim_at(senser->object());
             return true;
         }
-        if (talk_or_walk(*senser)) return true;
+        if (earn_fare(*senser) || talk_or_walk(*senser)) return true;
     }
     return false;
 }
@@ -257,7 +290,35 @@ bool StoryPlayer::follow_sensor() {
 bool StoryPlayer::talk_or_walk(const Senser& senser) {
     if (!senser.m_SenserBlock) return walk_into(senser.object());
     if (ui_->m_CheckMode == game::EN_CHECK::YUSYA && try_press(kCheck)) return true;
-    return walk_into(senser.object());
+    return walk_into(senser.object()) || (ui_->m_CheckMode != game::EN_CHECK::NULL_ && try_press(kCheck));
+}
+
+// The shop's guided purchase waits for a buy from its first panel.
+bool StoryPlayer::shop_for_lesson() {
+    const auto* shop = find_in_scene<game::MainShopWindow>(session_.engine());
+    const int32_t step = story_->m_CntSequence;
+    if (!shop || !shop->m_FlagStoryAct || story_->m_Localidxcp != game::EN_CP_IDX::CP2_1_1 || (step != 0 && step != 2))
+        return false;
+    buy_first_panel();
+    return true;
+}
+
+// Before a talk that asks for more gold than the hero holds: a fish more, or the bag sold.
+bool StoryPlayer::earn_fare(const Senser& senser) {
+    const auto fare = std::find_if(kFares.begin(), kFares.end(), [&](const Fare& f) {
+        return f.chapter == senser.m_numcp && f.part == senser.m_idxcp;
+    });
+    if (fare == kFares.end() || ui_->PUB_GetGold() >= fare->gold) return false;
+    const int value = bag_value();
+    if (ui_->PUB_GetGold() + value >= fare->gold) {
+        sell_for(fare->gold);
+        return true;
+    }
+    fish_once();
+    if (bag_value() <= value)
+        throw GiveUp("a fish landed for the " + std::to_string(fare->gold) + " gold " + place_name() +
+                     " asks for left nothing in the bag to sell");
+    return true;
 }
 
 // The day is over: home through the door if need be, to the bed, its answer, the morning.
@@ -266,13 +327,7 @@ bool StoryPlayer::go_to_bed() {
     if (!rest || !rest->m_StoryFlag) return false;
     const auto* bed = find_in_scene<game::BedSenser>(session_.engine());
     if (!bed) throw GiveUp("the story sends the hero to bed, but there is no bed");
-    if (ui_->m_CheckMode != game::EN_CHECK::MYBED && !walk_into(bed->object())) {
-        Object* door = session_.engine().find(kHomeDoor);
-        if (!door) throw GiveUp("no way leads home to bed from " + place_name());
-        walk_into(*door);
-        run_until([] { return false; }, kWarpWait);
-        return true;
-    }
+    if (ui_->m_CheckMode != game::EN_CHECK::MYBED && walk_into(bed->object())) return true;
     if (!run_until([&] { return ui_->m_CheckMode == game::EN_CHECK::MYBED; }, kOfferWait)) return true;
     press_now(kCheck, kButtonWait);
     press_now(kYes, kButtonWait);
@@ -316,12 +371,39 @@ bool StoryPlayer::walk_into(const Object& trigger_owner) {
     if (shapes.empty()) throw GiveUp(trigger_owner.name() + " has no place to walk into");
     if (feet_inside(shapes)) return false;
     if (!walk_near(shape_bounds(shapes.front()))) {
-        // From inside the house the way out is its mat.
-        Object* exit = session_.engine().find(kHomeExit);
-        return exit && &trigger_owner != exit && walk_into(*exit);
+        // Out of reach on foot: the door to its stage leads there.
+        const Object* there = stage_under(session_.engine(), trigger_owner.position().xy());
+        return there && there != hero_stage() && walk_to_stage(there);
     }
     if (!feet_inside(shapes)) lean_into(shape_bounds(shapes.front()));
     return true;
+}
+
+bool StoryPlayer::walk_to_stage(const Object* stage) {
+    const Object* here = hero_stage();
+    if (!here || !stage) return false;
+    std::vector<game::WarpSenser*> doors;
+    here->get_components_in_children(doors);
+    for (const game::WarpSenser* door : doors) {
+        if (!door->is_active_and_enabled() || door->m_FlagWarpNG || !door->m_MovePos) continue;
+        if (stage_under(session_.engine(), door->m_MovePos->position().xy()) == stage)
+            return go_through(door->object(), stage);
+    }
+    return false;
+}
+
+bool StoryPlayer::go_through(const Object& door, const Object* stage) {
+    for (int tries = 0; tries < kDoorTries && hero_stage() != stage; ++tries) {
+        walk_into(door);
+        run_until([&] { return hero_stage() == stage; }, kDoorWait);
+    }
+    // The stage comes alive behind the cover; the stick is back when it has lifted.
+    run_until([&] { return stick_grab(session_).has_value(); }, kDoorWait);
+    return hero_stage() == stage;
+}
+
+const Object* StoryPlayer::hero_stage() const {
+    return stage_under(session_.engine(), ui_->m_Player->object().position().xy());
 }
 
 bool StoryPlayer::walk_near(const b2AABB& box) {
@@ -383,7 +465,7 @@ int StoryPlayer::landed() const {
 }
 
 StoryPlayer::Place StoryPlayer::place() const {
-    return {story_->m_Localnumcp, story_->m_Localidxcp, story_->m_CntSequence, landed()};
+    return {story_->m_Localnumcp, story_->m_Localidxcp, story_->m_CntSequence, landed(), ui_->PUB_GetGold()};
 }
 
 std::string StoryPlayer::place_name() const {

@@ -12,9 +12,13 @@ namespace {
 
 using ::testing::HasSubstr;
 
-test::CliResult play_story(const std::filesystem::path& data) {
+test::CliResult play_story(const std::filesystem::path& data, const std::string& chapter = "CP1") {
     return test::run_cli({"--headless", "--seed", "1", "--data-dir", data.string(), "--content", GB_CONTENT_DIR,
-                          "--autoplay", "story", "--to", "CP1"});
+                          "--autoplay", "story", "--to", chapter});
+}
+
+std::string dump(const std::filesystem::path& data) {
+    return test::run_cli({"save", "dump", "--data-dir", data.string()}).out;
 }
 
 std::string stored(const std::filesystem::path& data, const std::string& key) {
@@ -39,10 +43,31 @@ TEST(StoryAutoplay, PlaysANewGameThroughChapterOneToCossackTheSameWayForTheSameS
     const auto again = play_story(folder / "again");
     ASSERT_EQ(again.status, 0) << again.out << again.err;
     EXPECT_EQ(again.out, first.out);
-    const auto dump = [&](const char* run) {
-        return test::run_cli({"save", "dump", "--data-dir", (folder / run).string()}).out;
+    EXPECT_EQ(dump(folder / "again"), dump(folder / "first"));
+}
+
+// From a save that resumes at the Brave's question on Cossack (a new save's gold is enough for
+// it): both answers, the captain, the fare and the voyage; the save holds chapter 2's end on DADAN with the fare paid, and a second
+// run leaves the same save.
+TEST(StoryAutoplay, PlaysChapterTwoFromTheBravesQuestionToDadanTheSameWayForTheSameSeed) {
+    test::TempFolder folder;
+    const auto seed = [&](const char* run) {
+        test::run_cli({"save", "set", "KeyFinEvCPNum_0", "int", "1", "--data-dir", (folder / run).string()});
     };
-    EXPECT_EQ(dump("again"), dump("first"));
+    seed("first");
+    const auto first = play_story(folder / "first", "CP2");
+    ASSERT_EQ(first.status, 0) << first.out << first.err;
+    EXPECT_THAT(first.out, HasSubstr("chapter CP2 finished\n"));
+    EXPECT_THAT(first.out, HasSubstr("story: chapter CP2 finished as asked; chapters finished: CP2"));
+    EXPECT_EQ(stored(folder / "first", "KeyFinEvCPNum_0"), "2\n");
+    EXPECT_EQ(stored(folder / "first", "KeyStoryOldMap_0"), "2\n") << "on DADAN";
+    EXPECT_EQ(stored(folder / "first", "KeyGold_0"), "150\n") << "a new save's 200 gold less the fare";
+
+    seed("again");
+    const auto again = play_story(folder / "again", "CP2");
+    ASSERT_EQ(again.status, 0) << again.out << again.err;
+    EXPECT_EQ(again.out, first.out);
+    EXPECT_EQ(dump(folder / "again"), dump(folder / "first"));
 }
 
 }  // namespace
