@@ -53,6 +53,8 @@ constexpr double kOfferWait = 2.0;     // for the check button or a window to an
 constexpr double kDoorWait = 6.0;      // a door's cover, up and down again
 constexpr int kDoorTries = 3;
 constexpr double kCatchBudget = 600.0;  // one fish for a catch goal
+constexpr double kCutWait = 5.0;       // a landed fish's materials into the bag
+constexpr int kBarrenCatches = 10;     // fish in a row that bring nothing to sell
 constexpr float kNear = 1.0f;          // a walk ends this near a trigger the feet cannot stand in
 constexpr float kNearCost = 10.0f;     // a spot inside is worth this many metres of walking per metre
 constexpr float kLeanReach = 3.0f;     // then a push of the stick takes the hero in
@@ -315,9 +317,13 @@ bool StoryPlayer::earn_fare(const Senser& senser) {
         return true;
     }
     fish_once();
-    if (bag_value() <= value)
-        throw GiveUp("a fish landed for the " + std::to_string(fare->gold) + " gold " + place_name() +
-                     " asks for left nothing in the bag to sell");
+    // The knife's cut reaches the bag as the catch's result slides in; a fish beyond the knife
+    // leaves nothing, and the next may do better.
+    if (run_until([&] { return bag_value() > value; }, kCutWait))
+        barren_catches_ = 0;
+    else if (++barren_catches_ >= kBarrenCatches)
+        throw GiveUp(std::to_string(kBarrenCatches) + " fish landed for the " + std::to_string(fare->gold) +
+                     " gold " + place_name() + " asks for left nothing in the bag to sell");
     return true;
 }
 

@@ -119,6 +119,7 @@ private:
     int64_t since_ = 0;  // the frame the story last moved
     Place seen_{};
     game::EN_CP_NUM chapter_ = game::EN_CP_NUM::NONE;  // the last chapter the story stood in
+    int barren_catches_ = 0;  // fish in a row landed for a fare that brought nothing to sell
     std::vector<int> finished_;  // whole chapters, in the order they ended
     std::string end_;
 };

@@ -8,6 +8,8 @@
 #include "app/automation/autoplay_walk.h"
 #include "app/game_session.h"
 #include "engine/engine.h"
+#include "engine/ui/ui_system.h"
+#include "engine/ui/window_control.h"
 #include "game/field/game_ui_controller.h"
 #include "game/field/main_player_controller.h"
 #include "game/foundation/fish_mat_para.h"
@@ -24,6 +26,8 @@ using game::EN_SELECTBUTTON_TEXT;
 constexpr std::string_view kFirstPanel = "MainShopWindow.BTN_ShopSubOpen(0)";
 constexpr std::string_view kMore = "MainShopWindow.BTN_Plus";
 constexpr std::string_view kBuy = "MainShopWindow.BTN_Buy";
+constexpr std::string_view kNotice = "NewItemWindow.Close";
+constexpr std::string_view kEquip = "MainShopWindow.BTN_Epic(1)";
 constexpr std::string_view kSellMore = "MainSellWindow.BTN_SubRight";
 constexpr std::string_view kSell = "MainSellWindow.BTN_Sell";
 constexpr std::string_view kCloseSlot = "SellSubWindow.Close";
@@ -45,6 +49,13 @@ bool holds_shopkeeper(const Object* stage) {
     });
 }
 
+bool window_open(Engine& engine, std::string_view name) {
+    const auto& windows = engine.ui().windows();
+    return std::any_of(windows.begin(), windows.end(), [&](const WindowControl* w) {
+        return w->window_name() == name && w->is_open();
+    });
+}
+
 // What a bag slot fetches; nothing for an empty one.
 int slot_value(const game::ST_MAT_INFO& slot) {
     if (!slot.set || slot.num <= 0) return 0;
@@ -58,6 +69,11 @@ void StoryPlayer::buy_first_panel() {
     press_in_shop(kFirstPanel);
     press_in_shop(kMore);
     press_in_shop(kBuy);
+    // A rod or a knife comes with its notice over the question whether to use it: yes.
+    if (window_open(session_.engine(), "ShopEpicWindow")) {
+        press_in_shop(kNotice);
+        press_in_shop(kEquip);
+    }
     out_ << "bought from the shop's first panel\n";
 }
 

@@ -26,21 +26,27 @@ std::string stored(const std::filesystem::path& data, const std::string& key) {
     return result.out;
 }
 
-// From the title of a new save, through the lesson, two nights and the voyage, to Cossack: the
-// save holds the chapter's end, the island and the fare paid; a second run with the same seed
-// leaves the same save.
-TEST(StoryAutoplay, PlaysANewGameThroughChapterOneToCossackTheSameWayForTheSameSeed) {
+// From the title of a new save, through the lesson, two nights and the voyage to Cossack, the
+// guided purchase, the fish sold for the Brave's 150 gold, his questions, the captain and the
+// second voyage, to DADAN: the save holds the chapter's end, the island, the knife and the fare
+// paid; a second run with the same seed leaves the same save.
+TEST(StoryAutoplay, PlaysANewGameThroughChapterTwoToDadanTheSameWayForTheSameSeed) {
     test::TempFolder folder;
-    const auto first = play_story(folder / "first");
+    const auto first = play_story(folder / "first", "CP2");
     ASSERT_EQ(first.status, 0) << first.out << first.err;
-    EXPECT_THAT(first.out, HasSubstr("chapter CP1 finished\n"));
     EXPECT_THAT(first.out, HasSubstr("landed N001_FUNANGO"));
     EXPECT_THAT(first.out, HasSubstr("slept until the morning"));
-    EXPECT_THAT(first.out, HasSubstr("story: chapter CP1 finished as asked; chapters finished: CP1"));
-    EXPECT_EQ(stored(folder / "first", "KeyFinEvCPNum_0"), "0\n");
-    EXPECT_EQ(stored(folder / "first", "KeyStoryOldMap_0"), "1\n") << "on Cossack";
+    EXPECT_THAT(first.out, HasSubstr("chapter CP1 finished\nat SHOP: "));
+    EXPECT_THAT(first.out, HasSubstr("bought from the shop's first panel\n"));
+    EXPECT_THAT(first.out, HasSubstr("sold from the bag up to "));
+    EXPECT_THAT(first.out, HasSubstr("chapter CP2 finished\n"));
+    EXPECT_THAT(first.out, HasSubstr("story: chapter CP2 finished as asked; chapters finished: CP1 CP2"));
+    EXPECT_EQ(stored(folder / "first", "KeyFinEvCPNum_0"), "2\n");
+    EXPECT_EQ(stored(folder / "first", "KeyStoryOldMap_0"), "2\n") << "on DADAN";
+    EXPECT_EQ(stored(folder / "first", "KeyItemNumKNIFE0_0"), "1\n") << "the guided purchase";
+    EXPECT_GE(std::stoi(stored(folder / "first", "KeyGold_0")), 150 - 50);
 
-    const auto again = play_story(folder / "again");
+    const auto again = play_story(folder / "again", "CP2");
     ASSERT_EQ(again.status, 0) << again.out << again.err;
     EXPECT_EQ(again.out, first.out);
     EXPECT_EQ(dump(folder / "again"), dump(folder / "first"));
