@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tests/app/run_cli.h"
+#include "tests/support/sanitized_build.h"
 #include "tests/support/temp_folder.h"
 
 namespace gb {
@@ -31,6 +32,7 @@ std::string stored(const std::filesystem::path& data, const std::string& key) {
 // second voyage, to DADAN: the save holds the chapter's end, the island, the knife and the fare
 // paid; a second run with the same seed leaves the same save.
 TEST(StoryAutoplay, PlaysANewGameThroughChapterTwoToDadanTheSameWayForTheSameSeed) {
+    if (test::kSanitizedBuild) GTEST_SKIP() << "plays two whole chapters twice: the optimised build runs it";
     test::TempFolder folder;
     const auto first = play_story(folder / "first", "CP2");
     ASSERT_EQ(first.status, 0) << first.out << first.err;

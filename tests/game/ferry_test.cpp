@@ -13,6 +13,7 @@
 #include "game/world/capten_ship_move_manager.h"
 #include "game/world/pepole_controller.h"
 #include "tests/game/field_fixture.h"
+#include "tests/game/shared_constants.h"
 
 namespace gb::game {
 namespace {
@@ -23,9 +24,7 @@ constexpr double FRAME = 1.0 / 60.0;
 constexpr double WHOLE_VOYAGE = 20.0;  // the longest route, both walks and the arrival line
 constexpr float NEAR = 0.05f;          // world units: a tween's end is exact within this
 
-float Distance(Vec3 a, Vec3 b) {
-    return Vec2{a.x - b.x, a.y - b.y}.length();
-}
+using test::Distance;
 
 struct FerryField : test::FieldFixture {
     FerryField(EN_ISLANDNUM last, int gold) {
