@@ -53,10 +53,14 @@ constexpr double kOfferWait = 2.0;     // for the check button or a window to an
 constexpr double kDoorWait = 6.0;      // a door's cover, up and down again
 constexpr int kDoorTries = 3;
 constexpr double kCatchBudget = 600.0;  // one fish for a catch goal
+constexpr int kAnglerTries = 3;
+constexpr double kAnglerPause = 1.0;
 constexpr double kCutWait = 5.0;       // a landed fish's materials into the bag
 constexpr int kBarrenCatches = 10;     // fish in a row that bring nothing to sell
 constexpr float kNear = 1.0f;          // a walk ends this near a trigger the feet cannot stand in
 constexpr float kNearCost = 10.0f;     // a spot inside is worth this many metres of walking per metre
+constexpr float kBoxCorner = 0.5f;     // what a cell in a trigger's box but outside its shape is off
+constexpr float kStepOut = 1.0f;      // how far out of a sensor the hero steps to walk in again
 constexpr float kLeanReach = 3.0f;     // then a push of the stick takes the hero in
 constexpr double kLeanTime = 1.0;
 constexpr double kVoyageShot = 2.5;    // seconds into the sailing, leaving the pier
@@ -247,8 +251,11 @@ bool StoryPlayer::answer_with(std::string_view caption, double timeout) {
 
 // The story-advance button takes a tap once the line on it is typed.
 bool StoryPlayer::tap_line() {
-    const bool shown = story_->m_StorySeqBtn && story_->m_StorySeqBtn->object().active_in_hierarchy();
-    return shown && !story_->m_BlockStorySeqBtnFlag && try_press(kTapLine);
+    return story_line_shown() && !story_->m_BlockStorySeqBtnFlag && try_press(kTapLine);
+}
+
+bool StoryPlayer::story_line_shown() const {
+    return story_->m_StorySeqBtn && story_->m_StorySeqBtn->object().active_in_hierarchy();
 }
 
 bool StoryPlayer::press_awaited() {
@@ -273,6 +280,8 @@ bool StoryPlayer::press_awaited() {
 }
 
 bool StoryPlayer::follow_sensor() {
+    // A line on screen is read and tapped on before the hero walks anywhere.
+    if (story_line_shown()) return false;
     std::vector<Senser*> sensers;
     for (const auto& root : session_.engine().roots())
         root->get_components_in_children(sensers);
@@ -290,7 +299,7 @@ bool StoryPlayer::follow_sensor() {
 
 // A blocked sensor fires only through its person's talk: the check button, once in reach.
 bool StoryPlayer::talk_or_walk(const Senser& senser) {
-    if (!senser.m_SenserBlock) return walk_into(senser.object());
+    if (!senser.m_SenserBlock) return walk_into(senser.object()) || walk_out_of(trigger_bounds(senser.object()));
     if (ui_->m_CheckMode == game::EN_CHECK::YUSYA && try_press(kCheck)) return true;
     return walk_into(senser.object()) || (ui_->m_CheckMode != game::EN_CHECK::NULL_ && try_press(kCheck));
 }
@@ -348,11 +357,14 @@ bool StoryPlayer::fish_for_goal() {
     return true;
 }
 
+// A walk to the water cut short (a person in the way) or a fish lost is tried again, a moment later.
 void StoryPlayer::fish_once() {
     FishGoal goal;
     goal.catches = 1;
-    if (!FishAngler(session_, goal, frames_in(kCatchBudget), out_).play())
-        throw GiveUp("the angler could not land a fish at " + place_name());
+    for (int tries = 1; !FishAngler(session_, goal, frames_in(kCatchBudget), out_).play(); ++tries) {
+        if (tries >= kAnglerTries) throw GiveUp("the angler could not land a fish at " + place_name());
+        run_until([] { return false; }, kAnglerPause);
+    }
 }
 
 void StoryPlayer::aim_at(const Object& target) {
@@ -370,13 +382,22 @@ void StoryPlayer::aim_at(const Object& target) {
 
 // Walks up to the trigger (into it where the ground lets the feet in, else beside it) and then
 // pushes the stick into it, as a player walks into a door or onto a bed.
-bool StoryPlayer::walk_into(const Object& trigger_owner) {
+std::vector<WorldShape> StoryPlayer::triggers_of(const Object& trigger_owner) {
     std::vector<WorldShape> shapes;
     for (const Collider2D* c : placed_colliders(session_.engine()))
         if (c->is_trigger() && &c->object() == &trigger_owner) shapes.push_back(c->world_shape());
     if (shapes.empty()) throw GiveUp(trigger_owner.name() + " has no place to walk into");
+    return shapes;
+}
+
+b2AABB StoryPlayer::trigger_bounds(const Object& trigger_owner) {
+    return shape_bounds(triggers_of(trigger_owner).front());
+}
+
+bool StoryPlayer::walk_into(const Object& trigger_owner) {
+    const std::vector<WorldShape> shapes = triggers_of(trigger_owner);
     if (feet_inside(shapes)) return false;
-    if (!walk_near(shape_bounds(shapes.front()))) {
+    if (!walk_near(shapes.front())) {
         // Out of reach on foot: the door to its stage leads there.
         const Object* there = stage_under(session_.engine(), trigger_owner.position().xy());
         return there && there != hero_stage() && walk_to_stage(there);
@@ -412,16 +433,37 @@ const Object* StoryPlayer::hero_stage() const {
     return stage_under(session_.engine(), ui_->m_Player->object().position().xy());
 }
 
-bool StoryPlayer::walk_near(const b2AABB& box) {
+// How far the feet are outside the box along its axes; 0 inside.
+float StoryPlayer::outside(const b2AABB& box, Vec2 feet) {
+    const float dx = std::max({box.lowerBound.x - feet.x, 0.0f, feet.x - box.upperBound.x});
+    const float dy = std::max({box.lowerBound.y - feet.y, 0.0f, feet.y - box.upperBound.y});
+    return std::max(dx, dy);
+}
+
+// Inside the shape where the ground lets the feet in; else as near its box as they get (a
+// corner of the box outside a round trigger counts as a little way off).
+bool StoryPlayer::walk_near(const WorldShape& shape) {
+    const b2AABB box = shape_bounds(shape);
+    return walk_to_spot([&](Vec2 feet, Vec2, float walked) -> std::optional<float> {
+        if (shape_contains(shape, {feet.x, feet.y})) return walked;
+        const float off = std::max(outside(box, feet), kBoxCorner);
+        if (off > kNear) return std::nullopt;
+        return walked + kNearCost * off;
+    });
+}
+
+// A sensor hears the feet coming in, not standing there: a few steps out, to walk in again.
+bool StoryPlayer::walk_out_of(const b2AABB& box) {
+    return walk_to_spot([&](Vec2 feet, Vec2, float walked) -> std::optional<float> {
+        if (outside(box, feet) < kStepOut) return std::nullopt;
+        return walked;
+    });
+}
+
+bool StoryPlayer::walk_to_spot(const GroundMap::SpotCost& cost) {
     leave_fishing();
     const Object& hero = ui_->m_Player->object();
-    const GroundMap ground(session_.engine(), hero);
-    const auto spot = ground.cheapest([&](Vec2 feet, Vec2, float walked) -> std::optional<float> {
-        const float dx = std::max({box.lowerBound.x - feet.x, 0.0f, feet.x - box.upperBound.x});
-        const float dy = std::max({box.lowerBound.y - feet.y, 0.0f, feet.y - box.upperBound.y});
-        if (std::max(dx, dy) > kNear) return std::nullopt;
-        return walked + kNearCost * std::max(dx, dy);
-    });
+    const auto spot = GroundMap(session_.engine(), hero).cheapest(cost);
     if (!spot) return false;
     aim_thumb_.lift();
     StickThumb thumb(session_);
@@ -481,3 +523,5 @@ std::string StoryPlayer::place_name() const {
 }
 
 }  // namespace gb::app
+
+

@@ -16,6 +16,7 @@
 #include <tuple>
 #include <vector>
 
+#include "app/automation/autoplay_walk.h"
 #include "app/automation/input_actions.h"
 #include "engine/physics/shape_geometry.h"
 #include "game/foundation/common_enums.h"
@@ -72,6 +73,7 @@ private:
     bool answer();
     bool answer_with(std::string_view caption, double timeout);
     bool tap_line();
+    bool story_line_shown() const;
     bool press_awaited();
     bool follow_sensor();
     bool go_to_bed();
@@ -98,7 +100,12 @@ private:
     // Walks into `door` until it has carried the hero onto `stage`; false when it did not.
     bool go_through(const Object& door, const Object* stage);
     const Object* hero_stage() const;
-    bool walk_near(const b2AABB& box);
+    bool walk_near(const WorldShape& shape);
+    bool walk_out_of(const b2AABB& box);
+    bool walk_to_spot(const GroundMap::SpotCost& cost);
+    static float outside(const b2AABB& box, Vec2 feet);
+    std::vector<WorldShape> triggers_of(const Object& trigger_owner);
+    b2AABB trigger_bounds(const Object& trigger_owner);
     void lean_into(const b2AABB& box);
     void leave_fishing();
     bool feet_inside(const std::vector<WorldShape>& shapes) const;
