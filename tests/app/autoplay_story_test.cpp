@@ -78,5 +78,45 @@ TEST(StoryAutoplay, PlaysChapterTwoFromTheBravesQuestionToDadanTheSameWayForTheS
     EXPECT_EQ(dump(folder / "again"), dump(folder / "first"));
 }
 
+// Chapter 3 from saves at its resume points, each to the end of a stretch: from DADAN with a
+// knife and a new save's 200 gold, fish caught and sold for the hole's 250, the price paid and
+// the way down to MITURIN; from the return to DADAN, the captain and the fifth villager, the
+// fare and the voyage to THE_PADOC with a new save's gold less the fare.
+TEST(StoryAutoplay, PlaysChapterThreeFromItsResumePoints) {
+    struct Case {
+        const char* fin;
+        std::vector<std::pair<const char*, const char*>> more;  // further save keys
+        const char* to;
+        const char* said;
+        const char* fin_after;
+        const char* island_after;
+        const char* gold_after;  // null where it hangs on the fish caught
+    };
+    const Case cases[] = {
+        {"2", {{"KeyItemNumKNIFE0_0", "1"}, {"EpicNife_0", "0"}}, "CP3_1", "sold from the bag up to ", "3\n",
+         "3\n", nullptr},
+        {"4", {}, "CP3", "chapter CP3 finished\n", "6\n", "4\n", "150\n"},
+    };
+    for (const Case& c : cases) {
+        test::TempFolder folder;
+        const auto set = [&](const char* key, const char* value) {
+            test::run_cli({"save", "set", key, "int", value, "--data-dir", folder.path().string()});
+        };
+        set("KeyFinEvCPNum_0", c.fin);
+        set("KeyStoryOldMap_0", "2");
+        for (const auto& [key, value] : c.more)
+            set(key, value);
+        const auto run = play_story(folder.path(), c.to);
+        ASSERT_EQ(run.status, 0) << "fin " << c.fin << "\n" << run.out << run.err;
+        EXPECT_THAT(run.out, HasSubstr(c.said)) << "fin " << c.fin;
+        EXPECT_THAT(run.out, HasSubstr("finished as asked")) << "fin " << c.fin;
+        EXPECT_EQ(stored(folder.path(), "KeyFinEvCPNum_0"), c.fin_after) << "fin " << c.fin;
+        EXPECT_EQ(stored(folder.path(), "KeyStoryOldMap_0"), c.island_after) << "fin " << c.fin;
+        if (c.gold_after) {
+            EXPECT_EQ(stored(folder.path(), "KeyGold_0"), c.gold_after) << "fin " << c.fin;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace gb
