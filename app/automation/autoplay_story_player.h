@@ -37,7 +37,8 @@ class GameSession;
 
 class StoryPlayer {
 public:
-    // With `last`, it stops once that chapter part is finished; otherwise at the end of what is built.
+    // With `last`, it stops once the story has moved past that chapter part; otherwise it plays
+    // on until a part this build lacks.
     // With `shots`, it keeps pictures of the chapter's moments in that folder.
     StoryPlayer(GameSession& session, std::optional<game::EN_CP_NUM> last, std::optional<std::string> shots,
                 std::ostream& out);
@@ -61,7 +62,7 @@ private:
     bool try_press(std::string_view handler);
 
     void find_scene();
-    // True when play is over (the end of what is built, or the chapter asked for).
+    // True once past the chapter asked for; a part this build lacks is a GiveUp.
     bool reached_end();
     void note_chapters();
     void watch_for_stalls();
