@@ -23,6 +23,7 @@ using Ferry = CaptenShipMoveManager;
 constexpr double FRAME = 1.0 / 60.0;
 constexpr double WHOLE_VOYAGE = 20.0;  // the longest route, both walks and the arrival line
 constexpr float NEAR = 0.05f;          // world units: a tween's end is exact within this
+constexpr int CHAPTER4_TALE_TOLD = 7;
 
 using test::Distance;
 
@@ -30,9 +31,10 @@ struct FerryField : test::FieldFixture {
     FerryField(EN_ISLANDNUM last, int gold) {
         engine.save().set_int("KeyStoryOldMap_0", static_cast<int>(last));
         engine.save().set_int("KeyGold_0", gold);
+        // Chapter 4 under way (the temple's tale told), the hero without a ship of his own.
+        engine.save().set_int(FIN_KEY, CHAPTER4_TALE_TOLD);
         StartAndSettle();
         ferry = Find("StoryManager").get_component<Ferry>();
-        ferry->PUB_CaptenRest();
         captain = Find("m_CP1_7_Capten").get_component_in_children<PepoleController>(true);
     }
 
