@@ -28,13 +28,14 @@ std::string stored(const std::filesystem::path& data, const std::string& key) {
 }
 
 // From the title of a new save, through the lesson, two nights and the voyage to Cossack, the
-// guided purchase, the fish sold for the Brave's 150 gold, his questions, the captain and the
-// second voyage, to DADAN: the save holds the chapter's end, the island, the knife and the fare
-// paid; a second run with the same seed leaves the same save.
-TEST(StoryAutoplay, PlaysANewGameThroughChapterTwoToDadanTheSameWayForTheSameSeed) {
-    if (test::kSanitizedBuild) GTEST_SKIP() << "plays two whole chapters twice: the optimised build runs it";
+// guided purchase, the fish sold for the Brave's 150 gold, his questions and the second voyage
+// to DADAN, the fish sold for the hole's 250, the frog scene, the captain and the fifth villager,
+// and the third voyage, to THE_PADOC: the save holds the chapter's end, the island, the knife
+// and the fare paid; a second run with the same seed leaves the same save.
+TEST(StoryAutoplay, PlaysANewGameThroughChapterThreeToThePadocTheSameWayForTheSameSeed) {
+    if (test::kSanitizedBuild) GTEST_SKIP() << "plays three whole chapters twice: the optimised build runs it";
     test::TempFolder folder;
-    const auto first = play_story(folder / "first", "CP2");
+    const auto first = play_story(folder / "first", "CP3");
     ASSERT_EQ(first.status, 0) << first.out << first.err;
     EXPECT_THAT(first.out, HasSubstr("landed N001_FUNANGO"));
     EXPECT_THAT(first.out, HasSubstr("slept until the morning"));
@@ -42,13 +43,13 @@ TEST(StoryAutoplay, PlaysANewGameThroughChapterTwoToDadanTheSameWayForTheSameSee
     EXPECT_THAT(first.out, HasSubstr("bought from the shop's first panel\n"));
     EXPECT_THAT(first.out, HasSubstr("sold from the bag up to "));
     EXPECT_THAT(first.out, HasSubstr("chapter CP2 finished\n"));
-    EXPECT_THAT(first.out, HasSubstr("story: chapter CP2 finished as asked; chapters finished: CP1 CP2"));
-    EXPECT_EQ(stored(folder / "first", "KeyFinEvCPNum_0"), "2\n");
-    EXPECT_EQ(stored(folder / "first", "KeyStoryOldMap_0"), "2\n") << "on DADAN";
+    EXPECT_THAT(first.out, HasSubstr("chapter CP3 finished\n"));
+    EXPECT_THAT(first.out, HasSubstr("story: chapter CP3 finished as asked; chapters finished: CP1 CP2 CP3"));
+    EXPECT_EQ(stored(folder / "first", "KeyFinEvCPNum_0"), "6\n");
+    EXPECT_EQ(stored(folder / "first", "KeyStoryOldMap_0"), "4\n") << "on THE_PADOC";
     EXPECT_EQ(stored(folder / "first", "KeyItemNumKNIFE0_0"), "1\n") << "the guided purchase";
-    EXPECT_GE(std::stoi(stored(folder / "first", "KeyGold_0")), 150 - 50);
 
-    const auto again = play_story(folder / "again", "CP2");
+    const auto again = play_story(folder / "again", "CP3");
     ASSERT_EQ(again.status, 0) << again.out << again.err;
     EXPECT_EQ(again.out, first.out);
     EXPECT_EQ(dump(folder / "again"), dump(folder / "first"));
@@ -80,11 +81,13 @@ TEST(StoryAutoplay, PlaysChapterTwoFromTheBravesQuestionToDadanTheSameWayForTheS
 
 // Chapter 3 from saves at its resume points, each to the end of a stretch: from DADAN with a
 // knife and a new save's 200 gold, fish caught and sold for the hole's 250, the price paid and
-// the way down to MITURIN; from the return to DADAN, the captain and the fifth villager, the
+// the way down to MITURIN; underground, the path across to the frog scene and its end, nothing
+// paid; from the return to DADAN, the captain and the fifth villager, the
 // fare and the voyage to THE_PADOC with a new save's gold less the fare.
 TEST(StoryAutoplay, PlaysChapterThreeFromItsResumePoints) {
     struct Case {
         const char* fin;
+        const char* island;
         std::vector<std::pair<const char*, const char*>> more;  // further save keys
         const char* to;
         const char* said;
@@ -93,9 +96,10 @@ TEST(StoryAutoplay, PlaysChapterThreeFromItsResumePoints) {
         const char* gold_after;  // null where it hangs on the fish caught
     };
     const Case cases[] = {
-        {"2", {{"KeyItemNumKNIFE0_0", "1"}, {"EpicNife_0", "0"}}, "CP3_1", "sold from the bag up to ", "3\n",
+        {"2", "2", {{"KeyItemNumKNIFE0_0", "1"}, {"EpicNife_0", "0"}}, "CP3_1", "sold from the bag up to ", "3\n",
          "3\n", nullptr},
-        {"4", {}, "CP3", "chapter CP3 finished\n", "6\n", "4\n", "150\n"},
+        {"3", "3", {}, "CP3_2", "chapter CP3_2 finished as asked", "4\n", "3\n", "200\n"},
+        {"4", "2", {}, "CP3", "chapter CP3 finished\n", "6\n", "4\n", "150\n"},
     };
     for (const Case& c : cases) {
         test::TempFolder folder;
@@ -103,7 +107,7 @@ TEST(StoryAutoplay, PlaysChapterThreeFromItsResumePoints) {
             test::run_cli({"save", "set", key, "int", value, "--data-dir", folder.path().string()});
         };
         set("KeyFinEvCPNum_0", c.fin);
-        set("KeyStoryOldMap_0", "2");
+        set("KeyStoryOldMap_0", c.island);
         for (const auto& [key, value] : c.more)
             set(key, value);
         const auto run = play_story(folder.path(), c.to);
