@@ -149,8 +149,8 @@ public:
             const auto found = ways(session_.engine(), hero, checkables(session_.engine(), hero, goal.kind));
             if (static_cast<size_t>(goal.nth) >= found.size())
                 return "goto " + kind + ": only " + std::to_string(found.size()) + " " + kind + " of " +
-                            std::to_string(things.size()) +
-                            " on this stage can be reached on foot, no --nth " + std::to_string(goal.nth);
+                       std::to_string(things.size()) + " on this stage can be reached on foot, no --nth " +
+                       std::to_string(goal.nth);
             const Way& way = found[static_cast<size_t>(goal.nth)];
             if (walk(hero, way.spot.path) && wait_for_offer(*ui, goal.kind, way.owner)) {
                 out_ << "at " << kind << ": " << way.owner->object().name() << " after " << way.walked
@@ -158,7 +158,8 @@ public:
                 return std::nullopt;
             }
         }
-        return "goto " + kind + ": the check button did not offer it after " + std::to_string(kTries) + " walks";
+        return "goto " + kind + ": the check button did not offer it after " + std::to_string(kTries) +
+               " walks";
     }
 
 private:

@@ -38,15 +38,17 @@ StoryGoal parse_story_goal(std::span<const std::string> options) {
         if (option != "--to" && option != "--shots")
             throw UsageError("autoplay story: unknown option " + in_quotes(option) + kOptions);
         if (i + 1 >= options.size())
-            throw UsageError("autoplay story: " + option + (option == "--to" ? " needs a chapter" + std::string(kChapters)
-                                                                             : " needs a folder"));
+            throw UsageError(
+                "autoplay story: " + option +
+                (option == "--to" ? " needs a chapter" + std::string(kChapters) : " needs a folder"));
         const std::string& value = options[i + 1];
         if (option == "--shots") {
             goal.shots = value;
             continue;
         }
         goal.last = last_part_named(value);
-        if (!goal.last) throw UsageError("autoplay story: " + in_quotes(value) + " is no chapter" + kChapters);
+        if (!goal.last)
+            throw UsageError("autoplay story: " + in_quotes(value) + " is no chapter" + kChapters);
     }
     return goal;
 }

@@ -41,7 +41,6 @@ constexpr std::string_view kYes = "GameUiController.BTN_SelectBtn(true)";
 constexpr std::string_view kFishMode = "GameUiController.BTN_MV_FishMode";
 constexpr std::string_view kCast = "GameUiController.BTN_FS_Fishing";
 constexpr std::string_view kMoveMode = "GameUiController.BTN_FS_MoveMode";
-constexpr std::string_view kCheck = "GameUiController.BTN_Check";
 constexpr std::string_view kMorning = "RestWindow.BTN_Morning";
 
 // Patience, in game seconds.
@@ -60,7 +59,7 @@ constexpr int kBarrenCatches = 10;     // fish in a row that bring nothing to se
 constexpr float kNear = 1.0f;          // a walk ends this near a trigger the feet cannot stand in
 constexpr float kNearCost = 10.0f;     // a spot inside is worth this many metres of walking per metre
 constexpr float kBoxCorner = 0.5f;     // what a cell in a trigger's box but outside its shape is off
-constexpr float kStepOut = 1.0f;      // how far out of a sensor the hero steps to walk in again
+constexpr float kStepOut = 1.0f;       // how far out of a sensor the hero steps to walk in again
 constexpr float kLeanReach = 3.0f;     // then a push of the stick takes the hero in
 constexpr double kLeanTime = 1.0;
 constexpr double kVoyageShot = 2.5;    // seconds into the sailing, leaving the pier
@@ -299,7 +298,8 @@ bool StoryPlayer::follow_sensor() {
 
 // A blocked sensor fires only through its person's talk: the check button, once in reach.
 bool StoryPlayer::talk_or_walk(const Senser& senser) {
-    if (!senser.m_SenserBlock) return walk_into(senser.object()) || walk_out_of(trigger_bounds(senser.object()));
+    if (!senser.m_SenserBlock)
+        return walk_into(senser.object()) || walk_out_of(trigger_bounds(senser.object()));
     if (ui_->m_CheckMode == game::EN_CHECK::YUSYA && try_press(kCheck)) return true;
     return walk_into(senser.object()) || (ui_->m_CheckMode != game::EN_CHECK::NULL_ && try_press(kCheck));
 }
@@ -308,7 +308,8 @@ bool StoryPlayer::talk_or_walk(const Senser& senser) {
 bool StoryPlayer::shop_for_lesson() {
     const auto* shop = find_in_scene<game::MainShopWindow>(session_.engine());
     const int32_t step = story_->m_CntSequence;
-    if (!shop || !shop->m_FlagStoryAct || story_->m_Localidxcp != game::EN_CP_IDX::CP2_1_1 || (step != 0 && step != 2))
+    if (!shop || !shop->m_FlagStoryAct || story_->m_Localidxcp != game::EN_CP_IDX::CP2_1_1 ||
+        (step != 0 && step != 2))
         return false;
     buy_first_panel();
     return true;
@@ -523,5 +524,3 @@ std::string StoryPlayer::place_name() const {
 }
 
 }  // namespace gb::app
-
-

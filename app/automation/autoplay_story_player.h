@@ -48,6 +48,8 @@ public:
     void print_summary() const;
 
 private:
+    static constexpr std::string_view kCheck = "GameUiController.BTN_Check";
+
     struct GiveUp : std::runtime_error {
         using std::runtime_error::runtime_error;
     };
@@ -127,7 +129,7 @@ private:
     int64_t since_ = 0;  // the frame the story last moved
     Place seen_{};
     game::EN_CP_NUM chapter_ = game::EN_CP_NUM::NONE;  // the last chapter the story stood in
-    int barren_catches_ = 0;  // fish in a row landed for a fare that brought nothing to sell
+    int barren_catches_ = 0;     // fish in a row landed for a fare that brought nothing to sell
     std::vector<int> finished_;  // whole chapters, in the order they ended
     std::string end_;
 };

@@ -32,7 +32,6 @@ constexpr std::string_view kSellMore = "MainSellWindow.BTN_SubRight";
 constexpr std::string_view kSell = "MainSellWindow.BTN_Sell";
 constexpr std::string_view kCloseSlot = "SellSubWindow.Close";
 constexpr std::string_view kCloseSale = "MainSellWindow.Close";
-constexpr std::string_view kCheck = "GameUiController.BTN_Check";
 
 constexpr double kWindowWait = 5.0;  // for a window's button to take taps (windows slide in)
 
@@ -51,9 +50,8 @@ bool holds_shopkeeper(const Object* stage) {
 
 bool window_open(Engine& engine, std::string_view name) {
     const auto& windows = engine.ui().windows();
-    return std::any_of(windows.begin(), windows.end(), [&](const WindowControl* w) {
-        return w->window_name() == name && w->is_open();
-    });
+    return std::any_of(windows.begin(), windows.end(),
+                       [&](const WindowControl* w) { return w->window_name() == name && w->is_open(); });
 }
 
 // What a bag slot fetches; nothing for an empty one.

@@ -9,7 +9,7 @@ namespace {
 using game::EN_CP_NUM;
 
 // Each chapter's last part; a part belongs to the first chapter whose last part is not before it.
-constexpr std::array kLastParts{EN_CP_NUM::CP1, EN_CP_NUM::CP2_2, EN_CP_NUM::CP3_4,
+constexpr std::array kLastParts{EN_CP_NUM::CP1,   EN_CP_NUM::CP2_2, EN_CP_NUM::CP3_4,
                                 EN_CP_NUM::CP4_4, EN_CP_NUM::CP5_4, EN_CP_NUM::CP6_1};
 
 }  // namespace

@@ -14,8 +14,8 @@ namespace {
 using ::testing::HasSubstr;
 
 test::CliResult play_story(const std::filesystem::path& data, const std::string& chapter = "CP1") {
-    return test::run_cli({"--headless", "--seed", "1", "--data-dir", data.string(), "--content", GB_CONTENT_DIR,
-                          "--autoplay", "story", "--to", chapter});
+    return test::run_cli({"--headless", "--seed", "1", "--data-dir", data.string(), "--content",
+                          GB_CONTENT_DIR, "--autoplay", "story", "--to", chapter});
 }
 
 std::string dump(const std::filesystem::path& data) {
@@ -33,7 +33,8 @@ std::string stored(const std::filesystem::path& data, const std::string& key) {
 // and the third voyage, to THE_PADOC: the save holds the chapter's end, the island, the knife
 // and the fare paid; a second run with the same seed leaves the same save.
 TEST(StoryAutoplay, PlaysANewGameThroughChapterThreeToThePadocTheSameWayForTheSameSeed) {
-    if (test::kSanitizedBuild) GTEST_SKIP() << "plays three whole chapters twice: the optimised build runs it";
+    if (test::kSanitizedBuild)
+        GTEST_SKIP() << "plays three whole chapters twice: the optimised build runs it";
     test::TempFolder folder;
     const auto first = play_story(folder / "first", "CP3");
     ASSERT_EQ(first.status, 0) << first.out << first.err;
@@ -56,8 +57,8 @@ TEST(StoryAutoplay, PlaysANewGameThroughChapterThreeToThePadocTheSameWayForTheSa
 }
 
 // From a save that resumes at the Brave's question on Cossack (a new save's gold is enough for
-// it): both answers, the captain, the fare and the voyage; the save holds chapter 2's end on DADAN with the fare paid, and a second
-// run leaves the same save.
+// it): both answers, the captain, the fare and the voyage; the save holds chapter 2's end on DADAN with the
+// fare paid, and a second run leaves the same save.
 TEST(StoryAutoplay, PlaysChapterTwoFromTheBravesQuestionToDadanTheSameWayForTheSameSeed) {
     test::TempFolder folder;
     const auto seed = [&](const char* run) {
@@ -96,8 +97,14 @@ TEST(StoryAutoplay, PlaysChapterThreeFromItsResumePoints) {
         const char* gold_after;  // null where it hangs on the fish caught
     };
     const Case cases[] = {
-        {"2", "2", {{"KeyItemNumKNIFE0_0", "1"}, {"EpicNife_0", "0"}}, "CP3_1", "sold from the bag up to ", "3\n",
-         "3\n", nullptr},
+        {"2",
+         "2",
+         {{"KeyItemNumKNIFE0_0", "1"}, {"EpicNife_0", "0"}},
+         "CP3_1",
+         "sold from the bag up to ",
+         "3\n",
+         "3\n",
+         nullptr},
         {"3", "3", {}, "CP3_2", "chapter CP3_2 finished as asked", "4\n", "3\n", "200\n"},
         {"4", "2", {}, "CP3", "chapter CP3 finished\n", "6\n", "4\n", "150\n"},
     };
