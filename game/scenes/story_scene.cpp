@@ -23,6 +23,7 @@
 #include "game/scenes/story_frog.h"
 #include "game/scenes/story_persons.h"
 #include "game/scenes/story_props.h"
+#include "game/scenes/temple_figures.h"
 #include "game/story/message_manager.h"
 #include "game/story/short_message.h"
 #include "game/story/story_chapters.h"
@@ -72,6 +73,7 @@ public:
         BuildCaptainShip(engine_, links_.island);
         BuildStoryProps(engine_);
         BuildStoryFrog(engine_, ui.m_AudioMng);
+        BuildTempleFigures(engine_);
         return story;
     }
 

@@ -51,8 +51,8 @@ TEST(StoryResume, EveryFinishedChapterResumesItsPartOnItsIslandAndValuesOutsideT
         {7, Island::THE_PADOC, Island::THE_PADOC, 8, EN_CP_IDX::CP4_2_1, true, 1},  // waits for the shipwright
         {8, Island::THE_PADOC, Island::THE_PADOC, 9, EN_CP_IDX::CP4_3_1, true, 1},  // the order
         {9, Island::THE_PADOC, Island::THE_PADOC, 10, EN_CP_IDX::CP4_4_1, true, 1},  // the submarine
-        {10, Island::THE_PADOC, Island::THE_PADOC, 11, EN_CP_IDX::CP5_1_1, true},
-        {11, Island::KAITEISHINDEN, Island::KAITEISHINDEN, 12, EN_CP_IDX::CP5_2_1, true},
+        {10, Island::THE_PADOC, Island::THE_PADOC, 11, EN_CP_IDX::CP5_1_1, true, 1},  // waits for the temple's warp
+        {11, Island::KAITEISHINDEN, Island::KAITEISHINDEN, 12, EN_CP_IDX::CP5_2_1, true, 1},  // waits at the portal
         {12, Island::KAITEISHINDEN, Island::KAITEISHINDEN, 13, EN_CP_IDX::CP5_3_1, true},
         {13, Island::KAITEISHINDEN, Island::KAITEISHINDEN, 14, EN_CP_IDX::CP5_4_1, true},
         {14, Island::KAITEISHINDEN, Island::THE_PADOC, 15, EN_CP_IDX::CP6_1_1, true},
