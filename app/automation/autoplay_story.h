@@ -23,8 +23,9 @@ inline constexpr std::string_view kStoryModeUsage =
     "                                            is finished; exit 1 at a part this build lacks, or\n"
     "                                            naming the chapter, part and step that waited 120\n"
     "                                            game seconds for nothing; --shots keeps\n"
-    "                                            story-lesson.png, story-dusk.png and\n"
-    "                                            story-voyage.png in DIR\n";
+    "                                            story-brave.png, story-lesson.png,\n"
+    "                                            story-dusk.png, story-voyage.png and\n"
+    "                                            story-guided-purchase.png in DIR\n";
 
 // UsageError for an option it does not take or a chapter that is not one.
 void check_story_options(std::span<const std::string> options);

@@ -62,6 +62,7 @@ constexpr float kBoxCorner = 0.5f;     // what a cell in a trigger's box but out
 constexpr float kStepOut = 1.0f;       // how far out of a sensor the hero steps to walk in again
 constexpr float kLeanReach = 3.0f;     // then a push of the stick takes the hero in
 constexpr double kLeanTime = 1.0;
+constexpr double kFirstLineShot = 1.8;  // seconds into the Brave's first line, typed by then
 constexpr double kVoyageShot = 2.5;    // seconds into the sailing, leaving the pier
 constexpr float kAimGain = 0.7f;       // share of the way to the fish the marker covers per frame
 
@@ -199,7 +200,8 @@ void StoryPlayer::watch_for_stalls() {
         throw GiveUp(place_name() + " waited " + std::to_string(static_cast<int>(kStall)) + " s for nothing");
 }
 
-// The moments --shots keeps: the lesson's explanation over the gauge, the dusk, the ship at sea.
+// The moments --shots keeps: the Brave's first line, the lesson's explanation over the gauge,
+// the dusk, the ship at sea (the guided purchase is kept by the shop visit).
 void StoryPlayer::snap_moments() {
     if (!shots_) return;
     using game::EN_CP_IDX;
@@ -208,6 +210,7 @@ void StoryPlayer::snap_moments() {
     const EN_CP_IDX part = story_->m_Localidxcp;
     const double still = static_cast<double>(session_.engine().clock().frame() - since_) /
                          static_cast<double>(frames_in(1.0));
+    if (part == EN_CP_IDX::CP1_1 && step == 2 && still >= kFirstLineShot) snap("story-brave");
     if (part == EN_CP_IDX::CP1_3 && step == 7 && typed) snap("story-lesson");
     if (part == EN_CP_IDX::CP1_4 && step == 2 && typed) snap("story-dusk");
     if (part == EN_CP_IDX::CP1_7 && step == 11 && still >= kVoyageShot) snap("story-voyage");

@@ -66,6 +66,7 @@ void StoryPlayer::buy_first_panel() {
     talk_to_shopkeeper(caption(EN_SELECTBUTTON_TEXT::SELECTBUTTON_BUY));
     press_in_shop(kFirstPanel);
     press_in_shop(kMore);
+    if (shots_) snap("story-guided-purchase");
     press_in_shop(kBuy);
     // A rod or a knife comes with its notice over the question whether to use it: yes.
     if (window_open(session_.engine(), "ShopEpicWindow")) {
