@@ -6,6 +6,7 @@
 #include "game/story/chapter3.h"
 #include "game/story/chapter4.h"
 #include "game/story/chapter5.h"
+#include "game/story/chapter5_battle.h"
 #include "game/story/chapter6.h"
 #include "game/story/story_part.h"
 
@@ -15,7 +16,7 @@ namespace gb::game {
 std::span<const ChapterScript> ChapterScripts() {
     static constexpr ChapterScript CHAPTERS[] = {
         {"CP1", BuildChapter1}, {"CP2", BuildChapter2}, {"CP3", BuildChapter3},
-        {"CP4", BuildChapter4}, {"CP5", BuildChapter5}, {"CP6", BuildChapter6}};
+        {"CP4", BuildChapter4}, {"CP5", BuildChapter5}, {"CP5_3", BuildChapter5Battle}, {"CP6", BuildChapter6}};
     return CHAPTERS;
 }
 

@@ -107,7 +107,7 @@ TEST_F(Chapter5, TheTemplesPortalLeadsToTheFightAndTheBattlesPartAtItsStepTen) {
     f.TapStory();
     EXPECT_EQ(sm->m_Localnumcp, EN_CP_NUM::CP5_3);
     EXPECT_EQ(sm->m_Localidxcp, EN_CP_IDX::CP5_3_1);
-    EXPECT_EQ(sm->m_CntSequence, 10);
+    EXPECT_EQ(sm->m_CntSequence, 11) << "step 10 ran and the battle started";
 }
 
 // Played from the resume after the battle to its end with each answer to the Indian's question

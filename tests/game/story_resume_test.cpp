@@ -53,7 +53,7 @@ TEST(StoryResume, EveryFinishedChapterResumesItsPartOnItsIslandAndValuesOutsideT
         {9, Island::THE_PADOC, Island::THE_PADOC, 10, EN_CP_IDX::CP4_4_1, true, 1},  // the submarine
         {10, Island::THE_PADOC, Island::THE_PADOC, 11, EN_CP_IDX::CP5_1_1, true, 1},  // waits for the temple's warp
         {11, Island::KAITEISHINDEN, Island::KAITEISHINDEN, 12, EN_CP_IDX::CP5_2_1, true, 1},  // waits at the portal
-        {12, Island::KAITEISHINDEN, Island::KAITEISHINDEN, 13, EN_CP_IDX::CP5_3_1, true},
+        {12, Island::KAITEISHINDEN, Island::KAITEISHINDEN, 13, EN_CP_IDX::CP5_3_1, true, 1},  // waits at the portal
         {13, Island::KAITEISHINDEN, Island::KAITEISHINDEN, 14, EN_CP_IDX::CP5_4_1, true},
         {14, Island::KAITEISHINDEN, Island::THE_PADOC, 15, EN_CP_IDX::CP6_1_1, true},
         {14, Island::FIRSTISLAND, Island::FIRSTISLAND, 15, EN_CP_IDX::CP6_1_1, true},
@@ -247,7 +247,7 @@ TEST(StoryResume, ALostFrogBattleRestartsTheResumeAndPutsTheFrogBackEachTime) {
         f.engine.run_seconds(0.6);
         EXPECT_FALSE(sm.PUB_CheckGameover());
         EXPECT_EQ(sm.m_Localidxcp, EN_CP_IDX::CP5_3_1);
-        EXPECT_EQ(sm.m_CntSequence, 0);
+        EXPECT_EQ(sm.m_CntSequence, 1);  // step 0 ran and waits at the portal
         f.engine.run_seconds(2.0);
         EXPECT_EQ(frog_object.position().xy(), (Vec2{0, 0}));
         f.engine.run_seconds(1.0);
