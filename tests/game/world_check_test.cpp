@@ -172,24 +172,17 @@ TEST(WorldCheck, EachFaultIsFoundAndNamesItsMapAndObject) {
         {"ISLE: Door_Hut: destination \"Nowhere\" names no object",
          [](auto& w) { Find(w, "Door_Hut")->properties.set("destination", "Nowhere"s); }},
         {"ISLE: Door_Hut: destination \"Hut_Entry\" is not on walkable ground",
-         [](auto& w) {
-             Find(w, "Hut_Entry")->position = {8, 8};
-         }},
+         [](auto& w) { Find(w, "Hut_Entry")->position = {8, 8}; }},
         {"ISLE: Door_Hut: destination \"Hut_Entry\" is not on water a ship can sail",
          [](auto& w) { Find(w, "Door_Hut")->properties.set("ride", "RIDEON"s); }},
-        {"ISLE: Door_Hut: destination \"Hut_Entry\" puts the hero's feet in Hut_Exit, which carries him on "
-         "at once",
-         [](auto& w) {
-             Find(w, "Hut_Entry")->position = {2 * T, 2 * T + 4};
-         }},
+        {"ISLE: Door_Hut: destination \"Hut_Entry\" puts the hero's feet in Hut_Exit, which carries him on at once",
+         [](auto& w) { Find(w, "Hut_Entry")->position = {2 * T, 2 * T + 4}; }},
         {"ISLE: Door_Hut: no passage of HUT leads back",
          [](auto& w) { Find(w, "Hut_Exit")->properties.set("destination", "Hut_Entry"s); }},
         {"HUT: Hut_Exit: refusal \"WARP_NG_SHED\" is no key of the message table",
          [](auto& w) { Find(w, "Hut_Exit")->properties.set("refusal", "WARP_NG_SHED"s); }},
         {"ISLE: PlayerStart: the start position is inside a solid",
-         [](auto& w) {
-             Find(w, "PlayerStart")->position = {8, 8};
-         }},
+         [](auto& w) { Find(w, "PlayerStart")->position = {8, 8}; }},
         {"ISLE: North: stage_name \"SEA_999\" is no key of the text table",
          [](auto& w) { Find(w, "North")->properties.set("stage_name", "SEA_999"s); }},
         {"ISLE: SUB_01: golden_frog_index 3 is taken by ISLE: MAIN_01",
@@ -197,9 +190,7 @@ TEST(WorldCheck, EachFaultIsFoundAndNamesItsMapAndObject) {
         {"ISLE: SUB_01: golden_frog_index 24 is outside 0..23",
          [](auto& w) { Find(w, "SUB_01")->properties.set("golden_frog_index", 24); }},
         {"ISLE: MAIN_01: spawn point MAIN_01/Spawn1 is not in fishable water inside the area",
-         [](auto& w) {
-             Find(w, "MAIN_01/Spawn1")->position = {5 * T, 40};
-         }},
+         [](auto& w) { Find(w, "MAIN_01/Spawn1")->position = {5 * T, 40}; }},
         {"ISLE: MAIN_01: spawn point MAIN_01/Spawn2 is missing",
          [](auto& w) { Find(w, "MAIN_01/Spawn2")->name = "MAIN_01/Spawn3"; }},
         {"ISLE: Chest_B: chest_id MAP06_ID01 is taken by ISLE: Chest_A",
@@ -209,15 +200,11 @@ TEST(WorldCheck, EachFaultIsFoundAndNamesItsMapAndObject) {
         {"ISLE: Pepole_Gen: name_key \"MAP_ID99_NAME_PP01\" is no person-name key",
          [](auto& w) { Find(w, "Pepole_Gen")->properties.set("name_key", "MAP_ID99_NAME_PP01"s); }},
         {"ISLE: Pepole_Gen: line \"MAP_PP99_1\" is no key of the message table",
-         [](auto& w) {
-             Find(w, "Pepole_Gen")->properties.set("lines", "MAP_PP01_1 LAFU;MAP_PP99_1 NORMAL"s);
-         }},
+         [](auto& w) { Find(w, "Pepole_Gen")->properties.set("lines", "MAP_PP01_1 LAFU;MAP_PP99_1 NORMAL"s); }},
         {"ISLE: Pepole_Gen: the person has no line",
          [](auto& w) { Find(w, "Pepole_Gen")->properties.set("lines", " ; "s); }},
         {"ISLE: Pepole_Gen: the person stands inside a solid",
-         [](auto& w) {
-             Find(w, "Pepole_Gen")->position = {8, 8 * T};
-         }},
+         [](auto& w) { Find(w, "Pepole_Gen")->position = {8, 8 * T}; }},
         {"ISLE: MAIN_01: the area holds no fishable water",
          [](auto& w) { w[0].map.layers[2] = Tiles("FishWater", 12, 12, [](int c, int) { return c >= 9; }); }},
         // Water everywhere and the hero nowhere near: land only in the far east, no sea to sail.
