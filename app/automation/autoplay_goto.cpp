@@ -15,7 +15,6 @@
 #include "engine/engine.h"
 #include "engine/physics/collider_shapes.h"
 #include "engine/world/map_object_properties.h"
-#include "engine/world/tile_layer.h"
 #include "game/field/game_ui_controller.h"
 #include "game/field/main_player_controller.h"
 #include "game/foundation/enum_names.h"
@@ -63,18 +62,6 @@ struct Checkable {
     std::vector<WorldShape> triggers;  // the hero's feet inside one light the button
 };
 
-// The map whose ground holds the point: every stage and interior is a map of its own, and a
-// thing on another map is not on this stage.
-const Object* map_at(const Engine& engine, Vec2 at) {
-    for (const auto& root : engine.roots()) {
-        if (!root->get_component<MapObjectProperties>()) continue;
-        const Object* ground = root->child("Ground");
-        const auto* tiles = ground ? ground->get_component<TileLayer>() : nullptr;
-        if (tiles && tiles->cell_at(at - ground->position().xy())) return root.get();
-    }
-    return nullptr;
-}
-
 template <class T>
 void gather(Engine& engine, const Object* stage, game::EN_CHECK kind, std::vector<Checkable>& found) {
     for (const auto& root : engine.roots()) {
@@ -97,7 +84,7 @@ void gather(Engine& engine, const Object* stage, game::EN_CHECK kind, std::vecto
 
 std::vector<Checkable> checkables(Engine& engine, const Object& hero, game::EN_CHECK kind) {
     std::vector<Checkable> found;
-    const Object* stage = map_at(engine, hero.position().xy());
+    const Object* stage = stage_under(engine, hero.position().xy());
     gather<game::PepoleController>(engine, stage, kind, found);
     gather<game::ChestSenser>(engine, stage, kind, found);
     gather<game::BedSenser>(engine, stage, kind, found);
@@ -147,40 +134,35 @@ class Goer {
 public:
     Goer(GameSession& session, std::ostream& out) : session_(session), out_(out) {}
 
-    int go(const GotoGoal& goal) {
+    Failure go(const GotoGoal& goal) {
         const std::string kind(game::NameOf(goal.kind));
         game::GameUiController* ui = nullptr;
         for (int64_t left = frames_in(kSceneWait); !(ui = field_controller(session_)) || !ui->m_Player;
              --left) {
-            if (left <= 0) return fail("goto " + kind + ": no field stage is up");
+            if (left <= 0) return "goto " + kind + ": no field stage is up";
             session_.step();
         }
         const Object& hero = ui->m_Player->object();
         const auto things = checkables(session_.engine(), hero, goal.kind);
-        if (things.empty()) return fail("goto " + kind + ": there is no " + kind + " on this stage");
+        if (things.empty()) return "goto " + kind + ": there is no " + kind + " on this stage";
         for (int attempt = 0; attempt < kTries; ++attempt) {
             const auto found = ways(session_.engine(), hero, checkables(session_.engine(), hero, goal.kind));
             if (static_cast<size_t>(goal.nth) >= found.size())
-                return fail("goto " + kind + ": only " + std::to_string(found.size()) + " " + kind + " of " +
-                            std::to_string(things.size()) +
-                            " on this stage can be reached on foot, no --nth " + std::to_string(goal.nth));
+                return "goto " + kind + ": only " + std::to_string(found.size()) + " " + kind + " of " +
+                       std::to_string(things.size()) + " on this stage can be reached on foot, no --nth " +
+                       std::to_string(goal.nth);
             const Way& way = found[static_cast<size_t>(goal.nth)];
             if (walk(hero, way.spot.path) && wait_for_offer(*ui, goal.kind, way.owner)) {
                 out_ << "at " << kind << ": " << way.owner->object().name() << " after " << way.walked
                      << " m\n";
-                return kExitOk;
+                return std::nullopt;
             }
         }
-        return fail("goto " + kind + ": the check button did not offer it after " + std::to_string(kTries) +
-                    " walks");
+        return "goto " + kind + ": the check button did not offer it after " + std::to_string(kTries) +
+               " walks";
     }
 
 private:
-    int fail(const std::string& why) {
-        out_ << why << '\n';
-        return kExitFailed;
-    }
-
     bool walk(const Object& hero, const std::vector<Vec2>& path) {
         StickThumb thumb(session_);
         bool took = true;
@@ -215,8 +197,17 @@ void check_goto_options(std::span<const std::string> options) {
     parse_goto_goal(options);
 }
 
+Failure go_to_check(GameSession& session, game::EN_CHECK kind, int nth, std::ostream& out) {
+    return Goer(session, out).go({kind, nth});
+}
+
 int run_goto_autoplay(GameSession& session, std::span<const std::string> options, std::ostream& out) {
-    return Goer(session, out).go(parse_goto_goal(options));
+    const GotoGoal goal = parse_goto_goal(options);
+    if (const Failure failure = go_to_check(session, goal.kind, goal.nth, out)) {
+        out << *failure << '\n';
+        return kExitFailed;
+    }
+    return kExitOk;
 }
 
 }  // namespace gb::app

@@ -6,6 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "app/automation/input_actions.h"
+#include "game/foundation/common_enums.h"
+
 namespace gb::app {
 
 class GameSession;
@@ -20,6 +23,9 @@ inline constexpr std::string_view kGotoModeUsage =
 
 // UsageError for a kind that is no check kind or an option the mode does not take.
 void check_goto_options(std::span<const std::string> options);
+// Walks the hero to the `nth` nearest thing of check kind `kind` on his stage (0: the nearest)
+// until the check button offers it, and says so on `out`; the reason when it could not.
+Failure go_to_check(GameSession& session, game::EN_CHECK kind, int nth, std::ostream& out);
 // 0 when the check button offers the thing, 1 when there is none or it could not be reached.
 int run_goto_autoplay(GameSession& session, std::span<const std::string> options, std::ostream& out);
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/automation/autoplay_story_player.h"
+#include "app/automation/story_chapters.h"
 #include "app/exit_status.h"
 #include "app/game_session.h"
 #include "app/usage_error.h"
@@ -19,6 +20,16 @@ struct StoryGoal {
 };
 
 constexpr const char* kOptions = " (it takes --to CHAPTER and --shots DIR)";
+constexpr const char* kChapters = " (CP1 to CP6, or a part of one: CP2_1, CP3_2, ...)";
+
+// A whole chapter (CP2) stands for its last part; a part (CP2_1) for itself.
+std::optional<game::EN_CP_NUM> last_part_named(const std::string& name) {
+    if (name.size() == 3 && name.starts_with("CP") && name[2] >= '1' && name[2] <= '9')
+        return last_part_of(name[2] - '0');
+    const auto part = game::ValueOf<game::EN_CP_NUM>(name);
+    if (!part || *part == game::EN_CP_NUM::NONE || *part == game::EN_CP_NUM::NONESTORY) return std::nullopt;
+    return part;
+}
 
 StoryGoal parse_story_goal(std::span<const std::string> options) {
     StoryGoal goal;
@@ -27,17 +38,17 @@ StoryGoal parse_story_goal(std::span<const std::string> options) {
         if (option != "--to" && option != "--shots")
             throw UsageError("autoplay story: unknown option " + in_quotes(option) + kOptions);
         if (i + 1 >= options.size())
-            throw UsageError("autoplay story: " + option + (option == "--to" ? " needs a chapter (CP1, CP2_1, ...)"
-                                                                             : " needs a folder"));
+            throw UsageError(
+                "autoplay story: " + option +
+                (option == "--to" ? " needs a chapter" + std::string(kChapters) : " needs a folder"));
         const std::string& value = options[i + 1];
         if (option == "--shots") {
             goal.shots = value;
             continue;
         }
-        const auto chapter = game::ValueOf<game::EN_CP_NUM>(value);
-        if (!chapter || *chapter == game::EN_CP_NUM::NONE || *chapter == game::EN_CP_NUM::NONESTORY)
-            throw UsageError("autoplay story: " + in_quotes(value) + " is no chapter (CP1, CP2_1, ...)");
-        goal.last = chapter;
+        goal.last = last_part_named(value);
+        if (!goal.last)
+            throw UsageError("autoplay story: " + in_quotes(value) + " is no chapter" + kChapters);
     }
     return goal;
 }

@@ -14,18 +14,23 @@ class GameSession;
 inline constexpr std::string_view kStoryModeUsage =
     "    story [--to CHAPTER] [--shots DIR]      play the story from the current save as a player\n"
     "                                            would: taps each typed line on, walks into the\n"
-    "                                            story's places, fishes the lesson and the catch\n"
-    "                                            goals, sleeps, answers yes, pays and sails; prints\n"
-    "                                            \"chapter CPn finished\" lines and a summary; stops at\n"
-    "                                            the end of what is built (or once CHAPTER, such as\n"
-    "                                            CP1, is finished); exit 1 names the chapter, part and\n"
-    "                                            step that waited 120 game seconds for nothing;\n"
-    "                                            --shots keeps story-lesson.png, story-dusk.png and\n"
-    "                                            story-voyage.png in DIR\n";
+    "                                            story's places (through doors to other stages),\n"
+    "                                            fishes the lesson and the catch goals, sleeps,\n"
+    "                                            shops, fishes and sells for the gold a talk asks\n"
+    "                                            for, answers yes or pay, pays and sails; prints\n"
+    "                                            \"chapter CPn finished\" lines and a summary; stops\n"
+    "                                            once CHAPTER (CP1 to CP6, or a part such as CP3_1)\n"
+    "                                            is finished; exit 1 at a part this build lacks, or\n"
+    "                                            naming the chapter, part and step that waited 120\n"
+    "                                            game seconds for nothing; --shots keeps\n"
+    "                                            story-brave.png, story-lesson.png,\n"
+    "                                            story-dusk.png, story-voyage.png and\n"
+    "                                            story-guided-purchase.png in DIR\n";
 
 // UsageError for an option it does not take or a chapter that is not one.
 void check_story_options(std::span<const std::string> options);
-// 0 when it got to the end of what is built (or the chapter asked for), 1 when it could not go on.
+// 0 when it got past the chapter asked for, 1 when it could not go on (or reached a part the
+// build lacks).
 int run_story_autoplay(GameSession& session, std::span<const std::string> options, std::ostream& out);
 
 }  // namespace gb::app

@@ -1,6 +1,7 @@
 #include "app/automation/autoplay_story_player.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 
 #include "app/automation/autoplay_fish_angler.h"
@@ -8,6 +9,7 @@
 #include "app/automation/autoplay_title.h"
 #include "app/automation/autoplay_walk.h"
 #include "app/automation/field_lookup.h"
+#include "app/automation/story_chapters.h"
 #include "app/game_session.h"
 #include "engine/engine.h"
 #include "engine/physics/collider2d.h"
@@ -19,10 +21,14 @@
 #include "game/field/game_ui_controller.h"
 #include "game/field/main_player_controller.h"
 #include "game/foundation/enum_names.h"
+#include "game/foundation/localize.h"
+#include "game/menus/main_item_list_window.h"
+#include "game/menus/main_shop_window.h"
 #include "game/menus/rest_window.h"
 #include "game/story/story_manager.h"
 #include "game/story/story_start_senser.h"
 #include "game/world/bed_senser.h"
+#include "game/world/warp_senser.h"
 
 namespace gb::app {
 namespace {
@@ -35,10 +41,7 @@ constexpr std::string_view kYes = "GameUiController.BTN_SelectBtn(true)";
 constexpr std::string_view kFishMode = "GameUiController.BTN_MV_FishMode";
 constexpr std::string_view kCast = "GameUiController.BTN_FS_Fishing";
 constexpr std::string_view kMoveMode = "GameUiController.BTN_FS_MoveMode";
-constexpr std::string_view kCheck = "GameUiController.BTN_Check";
 constexpr std::string_view kMorning = "RestWindow.BTN_Morning";
-constexpr std::string_view kHomeDoor = "Door_House1";
-constexpr std::string_view kHomeExit = "House1_Exit";
 
 // Patience, in game seconds.
 constexpr double kBudget = 3600.0;     // the whole of what is built takes a fraction of it
@@ -46,14 +49,39 @@ constexpr double kStall = 120.0;       // a step that waits this long for nothin
 constexpr double kSceneWait = 30.0;    // for the game scene and its story to come up
 constexpr double kButtonWait = 5.0;    // for a button to become pressable
 constexpr double kOfferWait = 2.0;     // for the check button or a window to answer
-constexpr double kWarpWait = 4.0;      // a door's cover
+constexpr double kDoorWait = 6.0;      // a door's cover, up and down again
+constexpr int kDoorTries = 3;
 constexpr double kCatchBudget = 600.0;  // one fish for a catch goal
+constexpr int kAnglerTries = 3;
+constexpr double kAnglerPause = 1.0;
+constexpr double kCutWait = 5.0;       // a landed fish's materials into the bag
+constexpr int kBarrenCatches = 10;     // fish in a row that bring nothing to sell
 constexpr float kNear = 1.0f;          // a walk ends this near a trigger the feet cannot stand in
 constexpr float kNearCost = 10.0f;     // a spot inside is worth this many metres of walking per metre
+constexpr float kBoxCorner = 0.5f;     // what a cell in a trigger's box but outside its shape is off
+constexpr float kStepOut = 1.0f;       // how far out of a sensor the hero steps to walk in again
 constexpr float kLeanReach = 3.0f;     // then a push of the stick takes the hero in
 constexpr double kLeanTime = 1.0;
+constexpr double kFirstLineShot = 1.8;  // seconds into the Brave's first line, typed by then
 constexpr double kVoyageShot = 2.5;    // seconds into the sailing, leaving the pier
 constexpr float kAimGain = 0.7f;       // share of the way to the fish the marker covers per frame
+
+// The talks that ask for gold, by the chapter part their sensor is armed for, and how much: the
+// Brave's question before the second voyage, the hole's price, the third voyage's fare.
+struct Fare {
+    game::EN_CP_NUM chapter;
+    game::EN_CP_IDX part;
+    int gold;
+};
+constexpr std::array kFares{
+    Fare{game::EN_CP_NUM::CP2_2, game::EN_CP_IDX::CP2_2_1, 150},
+    Fare{game::EN_CP_NUM::CP3_1, game::EN_CP_IDX::CP3_1_1, 250},
+    Fare{game::EN_CP_NUM::CP3_4, game::EN_CP_IDX::CP3_4_1, 50},
+};
+
+// The answers the player gives: the story's yes and its price paid.
+constexpr std::array kAnswers{game::EN_SELECTBUTTON_TEXT::SELECTBUTTON_YES,
+                              game::EN_SELECTBUTTON_TEXT::SELECTBUTTON_PAY};
 
 }  // namespace
 
@@ -83,9 +111,9 @@ void StoryPlayer::print_summary() const {
     const double seconds = static_cast<double>(session_.engine().clock().frame() - first_frame_) /
                            static_cast<double>(frames_in(1.0));
     std::string chapters;
-    for (game::EN_CP_NUM chapter : finished_) {
+    for (int chapter : finished_) {
         if (!chapters.empty()) chapters.push_back(' ');
-        chapters.append(game::NameOf(chapter));
+        chapters.append(chapter_name(chapter));
     }
     char time[32];
     std::snprintf(time, sizeof time, "%.1f", seconds);
@@ -134,14 +162,17 @@ void StoryPlayer::find_scene() {
 
 bool StoryPlayer::reached_end() {
     note_chapters();
-    if (last_ && std::find(finished_.begin(), finished_.end(), *last_) != finished_.end()) {
-        end_ = "chapter " + std::string(game::NameOf(*last_)) + " finished as asked";
+    const game::EN_CP_NUM now = story_->m_Localnumcp;
+    if (last_ && now != game::EN_CP_NUM::NONE && now > *last_) {
+        const int chapter = chapter_of(*last_);
+        const bool whole = last_part_of(chapter) == last_;
+        end_ = "chapter " + (whole ? chapter_name(chapter) : std::string(game::NameOf(*last_))) +
+               " finished as asked";
         return true;
     }
-    if (story_->m_Localnumcp != game::EN_CP_NUM::NONE && !story_->PUB_HasScript()) {
-        end_ = "reached " + place_name() + ", the end of what is built";
-        return true;
-    }
+    // A part this build does not hold yet is where a player cannot go on.
+    if (now != game::EN_CP_NUM::NONE && !story_->PUB_HasScript())
+        throw GiveUp(place_name() + " is not in this build");
     return false;
 }
 
@@ -150,9 +181,10 @@ bool StoryPlayer::reached_end() {
 void StoryPlayer::note_chapters() {
     const game::EN_CP_NUM now = story_->m_Localnumcp;
     if (now == game::EN_CP_NUM::NONE || now == chapter_) return;
-    if (chapter_ != game::EN_CP_NUM::NONE && now > chapter_) {
-        finished_.push_back(chapter_);
-        out_ << "chapter " << game::NameOf(chapter_) << " finished\n";
+    const int was = chapter_of(chapter_);
+    if (chapter_ != game::EN_CP_NUM::NONE && now > chapter_ && chapter_of(now) != was && was > 0) {
+        finished_.push_back(was);
+        out_ << "chapter " << chapter_name(was) << " finished\n";
     }
     chapter_ = now;
 }
@@ -168,7 +200,8 @@ void StoryPlayer::watch_for_stalls() {
         throw GiveUp(place_name() + " waited " + std::to_string(static_cast<int>(kStall)) + " s for nothing");
 }
 
-// The moments --shots keeps: the lesson's explanation over the gauge, the dusk, the ship at sea.
+// The moments --shots keeps: the Brave's first line, the lesson's explanation over the gauge,
+// the dusk, the ship at sea (the guided purchase is kept by the shop visit).
 void StoryPlayer::snap_moments() {
     if (!shots_) return;
     using game::EN_CP_IDX;
@@ -177,6 +210,7 @@ void StoryPlayer::snap_moments() {
     const EN_CP_IDX part = story_->m_Localidxcp;
     const double still = static_cast<double>(session_.engine().clock().frame() - since_) /
                          static_cast<double>(frames_in(1.0));
+    if (part == EN_CP_IDX::CP1_1 && step == 2 && still >= kFirstLineShot) snap("story-brave");
     if (part == EN_CP_IDX::CP1_3 && step == 7 && typed) snap("story-lesson");
     if (part == EN_CP_IDX::CP1_4 && step == 2 && typed) snap("story-dusk");
     if (part == EN_CP_IDX::CP1_7 && step == 11 && still >= kVoyageShot) snap("story-voyage");
@@ -189,8 +223,8 @@ void StoryPlayer::snap(const std::string& moment) {
 // One look at the screen and what it asks for; with nothing to do, the game runs a frame.
 void StoryPlayer::act() {
     snap_moments();
-    if (close_window() || answer() || tap_line() || press_awaited() || follow_sensor() || go_to_bed() ||
-        fish_for_goal())
+    if (close_window() || answer() || tap_line() || press_awaited() || shop_for_lesson() || follow_sensor() ||
+        go_to_bed() || fish_for_goal())
         return;
     aim_thumb_.lift();
     frame();
@@ -207,13 +241,23 @@ bool StoryPlayer::close_window() {
 }
 
 bool StoryPlayer::answer() {
-    return ui_->m_SelectMessage && ui_->m_SelectMessage->active_in_hierarchy() && try_press(kYes);
+    if (!ui_->m_SelectMessage || !ui_->m_SelectMessage->active_in_hierarchy()) return false;
+    return std::any_of(kAnswers.begin(), kAnswers.end(), [&](game::EN_SELECTBUTTON_TEXT text) {
+        return answer_with(game::Localize::Get(text), 0.0);
+    });
+}
+
+bool StoryPlayer::answer_with(std::string_view caption, double timeout) {
+    return !press(session_, captioned(caption), timeout);
 }
 
 // The story-advance button takes a tap once the line on it is typed.
 bool StoryPlayer::tap_line() {
-    const bool shown = story_->m_StorySeqBtn && story_->m_StorySeqBtn->object().active_in_hierarchy();
-    return shown && !story_->m_BlockStorySeqBtnFlag && try_press(kTapLine);
+    return story_line_shown() && !story_->m_BlockStorySeqBtnFlag && try_press(kTapLine);
+}
+
+bool StoryPlayer::story_line_shown() const {
+    return story_->m_StorySeqBtn && story_->m_StorySeqBtn->object().active_in_hierarchy();
 }
 
 bool StoryPlayer::press_awaited() {
@@ -238,6 +282,8 @@ bool StoryPlayer::press_awaited() {
 }
 
 bool StoryPlayer::follow_sensor() {
+    // A line on screen is read and tapped on before the hero walks anywhere.
+    if (story_line_shown()) return false;
     std::vector<Senser*> sensers;
     for (const auto& root : session_.engine().roots())
         root->get_components_in_children(sensers);
@@ -248,16 +294,50 @@ bool StoryPlayer::follow_sensor() {
             aim_at(senser->object());
             return true;
         }
-        if (talk_or_walk(*senser)) return true;
+        if (earn_fare(*senser) || talk_or_walk(*senser)) return true;
     }
     return false;
 }
 
 // A blocked sensor fires only through its person's talk: the check button, once in reach.
 bool StoryPlayer::talk_or_walk(const Senser& senser) {
-    if (!senser.m_SenserBlock) return walk_into(senser.object());
+    if (!senser.m_SenserBlock)
+        return walk_into(senser.object()) || walk_out_of(trigger_bounds(senser.object()));
     if (ui_->m_CheckMode == game::EN_CHECK::YUSYA && try_press(kCheck)) return true;
-    return walk_into(senser.object());
+    return walk_into(senser.object()) || (ui_->m_CheckMode != game::EN_CHECK::NULL_ && try_press(kCheck));
+}
+
+// The shop's guided purchase waits for a buy from its first panel.
+bool StoryPlayer::shop_for_lesson() {
+    const auto* shop = find_in_scene<game::MainShopWindow>(session_.engine());
+    const int32_t step = story_->m_CntSequence;
+    if (!shop || !shop->m_FlagStoryAct || story_->m_Localidxcp != game::EN_CP_IDX::CP2_1_1 ||
+        (step != 0 && step != 2))
+        return false;
+    buy_first_panel();
+    return true;
+}
+
+// Before a talk that asks for more gold than the hero holds: a fish more, or the bag sold.
+bool StoryPlayer::earn_fare(const Senser& senser) {
+    const auto fare = std::find_if(kFares.begin(), kFares.end(), [&](const Fare& f) {
+        return f.chapter == senser.m_numcp && f.part == senser.m_idxcp;
+    });
+    if (fare == kFares.end() || ui_->PUB_GetGold() >= fare->gold) return false;
+    const int value = bag_value();
+    if (ui_->PUB_GetGold() + value >= fare->gold) {
+        sell_for(fare->gold);
+        return true;
+    }
+    fish_once();
+    // The knife's cut reaches the bag as the catch's result slides in; a fish beyond the knife
+    // leaves nothing, and the next may do better.
+    if (run_until([&] { return bag_value() > value; }, kCutWait))
+        barren_catches_ = 0;
+    else if (++barren_catches_ >= kBarrenCatches)
+        throw GiveUp(std::to_string(kBarrenCatches) + " fish landed for the " + std::to_string(fare->gold) +
+                     " gold " + place_name() + " asks for left nothing in the bag to sell");
+    return true;
 }
 
 // The day is over: home through the door if need be, to the bed, its answer, the morning.
@@ -266,13 +346,7 @@ bool StoryPlayer::go_to_bed() {
     if (!rest || !rest->m_StoryFlag) return false;
     const auto* bed = find_in_scene<game::BedSenser>(session_.engine());
     if (!bed) throw GiveUp("the story sends the hero to bed, but there is no bed");
-    if (ui_->m_CheckMode != game::EN_CHECK::MYBED && !walk_into(bed->object())) {
-        Object* door = session_.engine().find(kHomeDoor);
-        if (!door) throw GiveUp("no way leads home to bed from " + place_name());
-        walk_into(*door);
-        run_until([] { return false; }, kWarpWait);
-        return true;
-    }
+    if (ui_->m_CheckMode != game::EN_CHECK::MYBED && walk_into(bed->object())) return true;
     if (!run_until([&] { return ui_->m_CheckMode == game::EN_CHECK::MYBED; }, kOfferWait)) return true;
     press_now(kCheck, kButtonWait);
     press_now(kYes, kButtonWait);
@@ -287,11 +361,14 @@ bool StoryPlayer::fish_for_goal() {
     return true;
 }
 
+// A walk to the water cut short (a person in the way) or a fish lost is tried again, a moment later.
 void StoryPlayer::fish_once() {
     FishGoal goal;
     goal.catches = 1;
-    if (!FishAngler(session_, goal, frames_in(kCatchBudget), out_).play())
-        throw GiveUp("the angler could not land a fish at " + place_name());
+    for (int tries = 1; !FishAngler(session_, goal, frames_in(kCatchBudget), out_).play(); ++tries) {
+        if (tries >= kAnglerTries) throw GiveUp("the angler could not land a fish at " + place_name());
+        run_until([] { return false; }, kAnglerPause);
+    }
 }
 
 void StoryPlayer::aim_at(const Object& target) {
@@ -309,31 +386,88 @@ void StoryPlayer::aim_at(const Object& target) {
 
 // Walks up to the trigger (into it where the ground lets the feet in, else beside it) and then
 // pushes the stick into it, as a player walks into a door or onto a bed.
-bool StoryPlayer::walk_into(const Object& trigger_owner) {
+std::vector<WorldShape> StoryPlayer::triggers_of(const Object& trigger_owner) {
     std::vector<WorldShape> shapes;
     for (const Collider2D* c : placed_colliders(session_.engine()))
         if (c->is_trigger() && &c->object() == &trigger_owner) shapes.push_back(c->world_shape());
     if (shapes.empty()) throw GiveUp(trigger_owner.name() + " has no place to walk into");
+    return shapes;
+}
+
+b2AABB StoryPlayer::trigger_bounds(const Object& trigger_owner) {
+    return shape_bounds(triggers_of(trigger_owner).front());
+}
+
+bool StoryPlayer::walk_into(const Object& trigger_owner) {
+    const std::vector<WorldShape> shapes = triggers_of(trigger_owner);
     if (feet_inside(shapes)) return false;
-    if (!walk_near(shape_bounds(shapes.front()))) {
-        // From inside the house the way out is its mat.
-        Object* exit = session_.engine().find(kHomeExit);
-        return exit && &trigger_owner != exit && walk_into(*exit);
+    if (!walk_near(shapes.front())) {
+        // Out of reach on foot: the door to its stage leads there.
+        const Object* there = stage_under(session_.engine(), trigger_owner.position().xy());
+        return there && there != hero_stage() && walk_to_stage(there);
     }
     if (!feet_inside(shapes)) lean_into(shape_bounds(shapes.front()));
     return true;
 }
 
-bool StoryPlayer::walk_near(const b2AABB& box) {
+bool StoryPlayer::walk_to_stage(const Object* stage) {
+    const Object* here = hero_stage();
+    if (!here || !stage) return false;
+    std::vector<game::WarpSenser*> doors;
+    here->get_components_in_children(doors);
+    for (const game::WarpSenser* door : doors) {
+        if (!door->is_active_and_enabled() || door->m_FlagWarpNG || !door->m_MovePos) continue;
+        if (stage_under(session_.engine(), door->m_MovePos->position().xy()) == stage)
+            return go_through(door->object(), stage);
+    }
+    return false;
+}
+
+bool StoryPlayer::go_through(const Object& door, const Object* stage) {
+    for (int tries = 0; tries < kDoorTries && hero_stage() != stage; ++tries) {
+        walk_into(door);
+        run_until([&] { return hero_stage() == stage; }, kDoorWait);
+    }
+    // The stage comes alive behind the cover; the stick is back when it has lifted.
+    run_until([&] { return stick_grab(session_).has_value(); }, kDoorWait);
+    return hero_stage() == stage;
+}
+
+const Object* StoryPlayer::hero_stage() const {
+    return stage_under(session_.engine(), ui_->m_Player->object().position().xy());
+}
+
+// How far the feet are outside the box along its axes; 0 inside.
+float StoryPlayer::outside(const b2AABB& box, Vec2 feet) {
+    const float dx = std::max({box.lowerBound.x - feet.x, 0.0f, feet.x - box.upperBound.x});
+    const float dy = std::max({box.lowerBound.y - feet.y, 0.0f, feet.y - box.upperBound.y});
+    return std::max(dx, dy);
+}
+
+// Inside the shape where the ground lets the feet in; else as near its box as they get (a
+// corner of the box outside a round trigger counts as a little way off).
+bool StoryPlayer::walk_near(const WorldShape& shape) {
+    const b2AABB box = shape_bounds(shape);
+    return walk_to_spot([&](Vec2 feet, Vec2, float walked) -> std::optional<float> {
+        if (shape_contains(shape, {feet.x, feet.y})) return walked;
+        const float off = std::max(outside(box, feet), kBoxCorner);
+        if (off > kNear) return std::nullopt;
+        return walked + kNearCost * off;
+    });
+}
+
+// A sensor hears the feet coming in, not standing there: a few steps out, to walk in again.
+bool StoryPlayer::walk_out_of(const b2AABB& box) {
+    return walk_to_spot([&](Vec2 feet, Vec2, float walked) -> std::optional<float> {
+        if (outside(box, feet) < kStepOut) return std::nullopt;
+        return walked;
+    });
+}
+
+bool StoryPlayer::walk_to_spot(const GroundMap::SpotCost& cost) {
     leave_fishing();
     const Object& hero = ui_->m_Player->object();
-    const GroundMap ground(session_.engine(), hero);
-    const auto spot = ground.cheapest([&](Vec2 feet, Vec2, float walked) -> std::optional<float> {
-        const float dx = std::max({box.lowerBound.x - feet.x, 0.0f, feet.x - box.upperBound.x});
-        const float dy = std::max({box.lowerBound.y - feet.y, 0.0f, feet.y - box.upperBound.y});
-        if (std::max(dx, dy) > kNear) return std::nullopt;
-        return walked + kNearCost * std::max(dx, dy);
-    });
+    const auto spot = GroundMap(session_.engine(), hero).cheapest(cost);
     if (!spot) return false;
     aim_thumb_.lift();
     StickThumb thumb(session_);
@@ -383,7 +517,7 @@ int StoryPlayer::landed() const {
 }
 
 StoryPlayer::Place StoryPlayer::place() const {
-    return {story_->m_Localnumcp, story_->m_Localidxcp, story_->m_CntSequence, landed()};
+    return {story_->m_Localnumcp, story_->m_Localidxcp, story_->m_CntSequence, landed(), ui_->PUB_GetGold()};
 }
 
 std::string StoryPlayer::place_name() const {

@@ -9,6 +9,8 @@
 #include "app/game_session.h"
 #include "engine/engine.h"
 #include "engine/physics/collider_shapes.h"
+#include "engine/world/map_object_properties.h"
+#include "engine/world/tile_layer.h"
 
 namespace gb::app {
 namespace {
@@ -21,6 +23,16 @@ constexpr float kWaypointReach = 0.2f;  // a waypoint counts as reached this clo
 constexpr float kSpotReach = 0.1f;      // the last one this close
 
 }  // namespace
+
+const Object* stage_under(const Engine& engine, Vec2 at) {
+    for (const auto& root : engine.roots()) {
+        if (!root->get_component<MapObjectProperties>()) continue;
+        const Object* ground = root->child("Ground");
+        const auto* tiles = ground ? ground->get_component<TileLayer>() : nullptr;
+        if (tiles && tiles->cell_at(at - ground->position().xy())) return root.get();
+    }
+    return nullptr;
+}
 
 Vec2 clipped(Vec2 v) {
     const float length = v.length();

@@ -28,6 +28,10 @@ Vec2 clipped(Vec2 v);
 // Every active collider of the scene, each placed where its object is now.
 std::vector<const Collider2D*> placed_colliders(Engine& engine);
 
+// The stage (a map's root object) whose ground holds the point: every island and interior is a
+// map of its own, and a thing on another map is not on this stage; null when none does.
+const Object* stage_under(const Engine& engine, Vec2 at);
+
 struct GroundSpot {
     std::vector<Vec2> path;  // hero positions to walk through; the last one is the spot
     Vec2 feet;               // where the feet stand there

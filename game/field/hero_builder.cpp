@@ -25,8 +25,6 @@ constexpr float PX = HeroPoseRig::ART_PIXEL;
 constexpr const char* HERO_LAYER = CHARACTER_LAYER;
 constexpr int HERO_SORT_ORDER = 30;
 constexpr float ART_SCALE = 1.0f / MainPlayerController::CHARA_SCALE;
-constexpr float FEET_RADIUS = 0.2f;  // local units; twice that in the world
-constexpr gb::Vec2 FEET_OFFSET{0.0f, -0.4f};
 constexpr gb::Vec3 LINE_START{-20.0f * PX, 4.0f * PX, 0.0f};  // the rod tip held out over the water
 constexpr gb::Vec3 MARKER_START{-2.0f, -0.5f, 0.0f};          // in front of the hero, facing left
 constexpr float UKI_HIT_RADIUS = 0.3f;
@@ -51,7 +49,7 @@ public:
         hero.set_position(links_.start);
         hero.set_local_scale({MainPlayerController::CHARA_SCALE, MainPlayerController::CHARA_SCALE, 1.0f});
         hero.add_component<gb::Rigidbody2D>(gb::BodyType::Dynamic);
-        hero.add_component<gb::CircleCollider2D>(FEET_RADIUS).set_offset(FEET_OFFSET);
+        hero.add_component<gb::CircleCollider2D>(HERO_FEET_RADIUS).set_offset(HERO_FEET_OFFSET);
         player_ = &hero.add_component<MainPlayerController>();
         player_->m_Joystick = links_.joystick;
         player_->m_AudioManager = links_.audio;

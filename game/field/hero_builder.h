@@ -15,6 +15,11 @@ namespace gb::game {
 class AudioManager;
 class MainPlayerController;
 
+// The hero's feet, the circle he stands on and collides with, in his own units (the hero is
+// drawn at MainPlayerController::CHARA_SCALE); the world check keeps arrivals clear of passages.
+inline constexpr float HERO_FEET_RADIUS = 0.2f;
+inline constexpr gb::Vec2 HERO_FEET_OFFSET{0.0f, -0.4f};
+
 struct HeroLinks {
     gb::Joystick* joystick = nullptr;
     AudioManager* audio = nullptr;

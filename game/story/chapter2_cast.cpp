@@ -55,7 +55,7 @@ Chapter2Cast::Chapter2Cast(StoryCast& cast, StoryManager& story)
       CP2_2_3_PlayerPos(cast.Need("CP2_2_3_PlayerPos")) {
     braveFollower = brave.Follower();
     if (!braveFollower && brave.body() && m_CP1_1_Camera)
-        braveFollower = &brave.body()->add_component<StoryFollower>(BraveWalker());
+        braveFollower = &brave.body()->add_component<StoryFollower>(BraveWalker(), brave.Talk());
 }
 
 bool Chapter2Cast::complete() const {

@@ -64,6 +64,8 @@ PetFollower* StoryPerson::Follower() const {
     return pepole_ && &pepole_->object() == body_ ? pepole_ : nullptr;
 }
 
+PetFollower* StoryPerson::Talk() const { return pepole_; }
+
 // A townsperson that lacks a method the story calls is a fault of that component, reported by
 // the call; a person without the component is the story's own stand-in and stays quiet.
 void StoryPerson::Call(std::string_view method, int argument) const {

@@ -45,6 +45,8 @@ public:
     void SetStoryText(EN_STR_KEY_STORYMES key, const StoryPerson& speaker);
     // The person as the hero's follower; null for a person without the townsperson.
     PetFollower* Follower() const;
+    // The person's talk as a follower, wherever it sits; null for a person without one.
+    PetFollower* Talk() const;
 
 private:
     void Call(std::string_view method, int argument) const;

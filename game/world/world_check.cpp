@@ -1,13 +1,17 @@
 #include "game/world/world_check.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <optional>
 #include <sstream>
 #include <string_view>
 
+#include "engine/world/map_builder.h"
 #include "engine/world/tiled_loader.h"
 #include "engine/world/tiled_world.h"
+#include "game/field/hero_builder.h"
+#include "game/field/main_player_controller.h"
 #include "game/foundation/common_enums.h"
 #include "game/foundation/enum_names.h"
 #include "game/foundation/localize.h"
@@ -115,11 +119,33 @@ private:
             Fault(placed, &o, "destination \"" + destination + "\" is not on " +
                                   (boards ? "water a ship can sail" : "walkable ground"));
         const PlacedMap* there = MapAt(*to);
+        if (const gb::TiledObject* passage = there ? PassageUnderFeet(*there, *to) : nullptr)
+            Fault(placed, &o,
+                  "destination \"" + destination + "\" puts the hero's feet in " + passage->name +
+                      ", which carries him on at once");
         if (there && there != &placed && !LeadsTo(*there, placed))
             Fault(placed, &o, "no passage of " + MapName(there->map) + " leads back");
         const std::string refusal = o.properties.string_or("refusal", "");
         if (!refusal.empty() && !texts_.messages.Find(refusal, Localize::JP))
             Fault(placed, &o, "refusal \"" + refusal + "\" is no key of the message table");
+    }
+
+    // The passage of the map whose area the hero's feet overlap when he stands at the point (in
+    // world pixels, y down as the editor draws it); null when none.
+    static const gb::TiledObject* PassageUnderFeet(const PlacedMap& placed, gb::Vec2 at) {
+        constexpr float scale = MainPlayerController::CHARA_SCALE * gb::kPixelsPerUnit;
+        const gb::Vec2 feet{at.x + HERO_FEET_OFFSET.x * scale, at.y - HERO_FEET_OFFSET.y * scale};
+        const float radius = HERO_FEET_RADIUS * scale;
+        for (const gb::TiledLayer& layer : placed.map.layers) {
+            for (const gb::TiledObject& o : layer.objects) {
+                if (o.type != "Warp") continue;
+                const float left = placed.offset.x + o.position.x, top = placed.offset.y + o.position.y;
+                const float dx = feet.x - std::clamp(feet.x, left, left + o.size.x);
+                const float dy = feet.y - std::clamp(feet.y, top, top + o.size.y);
+                if (dx * dx + dy * dy < radius * radius) return &o;
+            }
+        }
+        return nullptr;
     }
 
     bool LeadsTo(const PlacedMap& from, const PlacedMap& to) const {

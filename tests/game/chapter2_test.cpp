@@ -255,6 +255,26 @@ TEST(Chapter2Shop, TheFirstPanelBoughtAtOnceStillEndsTheLesson) {
     EXPECT_EQ(f.Typed(), f.Line("CP02_1_2"));
 }
 
+// While the Brave follows the hero (the shop lesson) his talk leaves the check button to
+// whoever the hero walks up to, as any follower's does; standing in town for his question, it
+// takes the button again.
+TEST(Chapter2Follower, TheFollowingBraveLeavesTheCheckButtonAloneUntilHeStopsFollowing) {
+    struct Case {
+        int fin;
+        EN_CHECK offered;
+    };
+    for (const Case c : {Case{0, EN_CHECK::NULL_}, Case{1, EN_CHECK::YUSYA}}) {
+        Chapter2Fixture f;
+        f.Resume(c.fin, 1000);
+        // Where he waits for his question, away from the captain's talk.
+        const Vec3 brave = f.At("m_CP2_1_BravePos");
+        f.Find("m_CP1_1_pepoleController").set_position(brave);
+        f.Hero().set_position({brave.x - 1.0f, brave.y, brave.z});
+        f.engine.run_seconds(0.5);
+        EXPECT_EQ(f.ui->m_CheckMode, c.offered) << "fin " << c.fin;
+    }
+}
+
 // Agreeing twice leads to the captain; the town's doors stay shut meanwhile. Walking into him
 // pays the fare (taken from less than 50 gold too, which leaves 0), and a game killed right
 // after finds the fare paid, the island and the chapter's end together on the disk. The

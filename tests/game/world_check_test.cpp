@@ -119,7 +119,7 @@ std::vector<PlacedMap> SmallWorld() {
     gb::TiledLayer doors;
     doors.kind = gb::MapLayerKind::Objects;
     doors.objects = {
-        Obj("Hut_Entry", "", {2 * T, 2 * T}),
+        Obj("Hut_Entry", "", {2 * T, 2 * T - 8}),
         Obj("Hut_Exit", "Warp", {T, 3 * T}, {2 * T, T},
             {{"destination", "Door_Hut/Outside"s}, {"refusal", "WARP_NG_HUT"s}}),
     };
@@ -175,6 +175,8 @@ TEST(WorldCheck, EachFaultIsFoundAndNamesItsMapAndObject) {
          [](auto& w) { Find(w, "Hut_Entry")->position = {8, 8}; }},
         {"ISLE: Door_Hut: destination \"Hut_Entry\" is not on water a ship can sail",
          [](auto& w) { Find(w, "Door_Hut")->properties.set("ride", "RIDEON"s); }},
+        {"ISLE: Door_Hut: destination \"Hut_Entry\" puts the hero's feet in Hut_Exit, which carries him on at once",
+         [](auto& w) { Find(w, "Hut_Entry")->position = {2 * T, 2 * T + 4}; }},
         {"ISLE: Door_Hut: no passage of HUT leads back",
          [](auto& w) { Find(w, "Hut_Exit")->properties.set("destination", "Hut_Entry"s); }},
         {"HUT: Hut_Exit: refusal \"WARP_NG_SHED\" is no key of the message table",
