@@ -44,10 +44,10 @@ constexpr float kLegGain = 10.0f;     // how much nearer a leg must bring the sh
 constexpr float kArrivalReach = 1.5f; // a warp has moved the hero once he is this near its destination
 constexpr float kTouchRoom = 0.15f;   // a body this near a trigger is pressed into it
 constexpr float kLeaveRoom = 2.0f;    // how far off a quay the hero goes to come onto it again
-// A tenth of a cell at a time across and along: the feet fit a jetty one tile wide within a
-// tenth of a metre.
-constexpr Vec2 kGridShifts[] = {{0.0f, 0.0f}, {0.0f, 0.1f}, {0.0f, 0.2f}, {0.0f, 0.3f}, {0.0f, 0.4f},
-                                {0.1f, 0.0f}, {0.2f, 0.0f}, {0.3f, 0.0f}, {0.4f, 0.0f}};
+// A twentieth of a metre at a time across and along: the feet (with the grid's room) fit a
+// jetty or a door one tile wide within a tenth of a metre.
+constexpr float kShiftStep = 0.05f;
+constexpr int kShiftSteps = 10;  // the shifts span one grid cell
 
 // What the mode goes to: the N-th nearest checkable thing of a kind, or a stage by name.
 struct GotoGoal {
@@ -368,9 +368,13 @@ private:
     // The grid through the hero's feet, then grids shifted by part of a cell: a jetty or a
     // gangway barely wider than the feet fits only some of them.
     std::vector<Way> ways_to(const Passage& passage, const Inside& inside) {
-        for (const Vec2 shift : kGridShifts) {
-            auto found = ways(engine(), *hero_, std::vector<Passage>{passage}, inside, shift);
-            if (!found.empty()) return found;
+        for (int step = 0; step < kShiftSteps; ++step) {
+            const float by = kShiftStep * static_cast<float>(step);
+            for (const Vec2 shift : {Vec2{0.0f, by}, Vec2{by, 0.0f}}) {
+                auto found = ways(engine(), *hero_, std::vector<Passage>{passage}, inside, shift);
+                if (!found.empty()) return found;
+                if (step == 0) break;
+            }
         }
         return {};
     }
