@@ -43,6 +43,8 @@ constexpr int kMostLegs = 8;          // legs of a voyage longer than one plan r
 constexpr float kLegGain = 10.0f;     // how much nearer a leg must bring the ship
 constexpr float kArrivalReach = 1.5f; // a warp has moved the hero once he is this near its destination
 constexpr float kTouchRoom = 0.15f;   // a body this near a trigger is pressed into it
+constexpr float kStill = 0.001f;      // a hero moving less a frame stands still
+constexpr int kStillFrames = 5;
 constexpr float kLeaveRoom = 2.0f;    // how far off a quay the hero goes to come onto it again
 // A twentieth of a metre at a time across and along: the feet (with the grid's room) fit a
 // jetty or a door one tile wide within a tenth of a metre.
@@ -332,6 +334,17 @@ private:
         };
         // The passage is over once the loading cover has lifted and the stick is back.
         if (!run_until([&] { return there() && ready(); }, ferry ? kVoyageWait : kPassageWait)) return false;
+        // Landing carries the hero ashore for a moment more.
+        Vec2 last = hero_->position().xy();
+        int still = 0;
+        run_until(
+            [&] {
+                const Vec2 now = hero_->position().xy();
+                still = (now - last).length() < kStill ? still + 1 : 0;
+                last = now;
+                return still >= kStillFrames;
+            },
+            kOfferWait);
         static constexpr const char* kHow[] = {"through", "aboard at", "ashore at", "by ferry with"};
         out_ << kHow[static_cast<int>(passage.by)] << ' ' << passage.owner->object().name() << " to "
              << name_of(here().stage) << '\n';

@@ -98,7 +98,8 @@ TEST(GotoAutoplay, GoesByFerryAndThroughDoorsToWhatIsOnAnotherStage) {
 }
 
 // With a ship of his own on THE_PADOC the hero boards at the slip, sails and lands at the rock
-// plateau's pier, which the ship touches only since the quay reaches into the water.
+// plateau's pier, which the ship touches only since the quay reaches into the water; he steps
+// ashore on the pier, not into the water where the ship rides, and walks on to the cave.
 TEST(GotoAutoplay, SailsTheOwnShipFromOneQuayAndLandsAtAnother) {
     test::TempFolder folder;
     test::end_story(folder / "data");
@@ -107,11 +108,13 @@ TEST(GotoAutoplay, SailsTheOwnShipFromOneQuayAndLandsAtAnother) {
     const auto result = run_script(folder,
                                    "autoplay goto STAGE AREA_I_TITEI\n"
                                    "expect player.mode == MOVE\n"
-                                   "expect island == AREA_I_TITEI\n");
+                                   "expect island == AREA_I_TITEI\n"
+                                   "autoplay goto STAGE AREA_G_DOUKUTU_FIRST\n");
     ASSERT_EQ(result.status, 0) << result.out << result.err;
     EXPECT_THAT(result.out, HasSubstr("aboard at THE_PADOC_Quay to THE_PADOC\n"
                                       "ashore at AREA_I_TITEI_Quay to AREA_I_TITEI\n"
-                                      "at STAGE: AREA_I_TITEI"));
+                                      "at STAGE: AREA_I_TITEI\n"
+                                      "through Door_AREA_G_DOUKUTU_FIRST to AREA_G_DOUKUTU_FIRST"));
 
 }
 
