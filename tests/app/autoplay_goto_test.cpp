@@ -115,7 +115,6 @@ TEST(GotoAutoplay, SailsTheOwnShipFromOneQuayAndLandsAtAnother) {
                                       "ashore at AREA_I_TITEI_Quay to AREA_I_TITEI\n"
                                       "at STAGE: AREA_I_TITEI\n"
                                       "through Door_AREA_G_DOUKUTU_FIRST to AREA_G_DOUKUTU_FIRST"));
-
 }
 
 TEST(GotoAutoplay, ExitsOneWithTheReasonWhenTheKindIsAbsentOrTheNthIsBeyondWhatThereIs) {
