@@ -320,6 +320,7 @@ private:
     bool take(const Passage& passage) {
         const bool ferry = passage.by == Passage::By::Ferry;
         const bool quay = passage.by == Passage::By::Board || passage.by == Passage::By::Land;
+        const std::string name = passage.owner->object().name();  // a voyage may outlive its captain's part
         if (!arrive_at(passage)) return false;
         // A quay arms the ride button as the hero comes onto it: one he is on already (he has
         // just boarded there) he leaves and comes back to.
@@ -346,7 +347,7 @@ private:
             },
             kOfferWait);
         static constexpr const char* kHow[] = {"through", "aboard at", "ashore at", "by ferry with"};
-        out_ << kHow[static_cast<int>(passage.by)] << ' ' << passage.owner->object().name() << " to "
+        out_ << kHow[static_cast<int>(passage.by)] << ' ' << name << " to "
              << name_of(here().stage) << '\n';
         return true;
     }
