@@ -1,6 +1,8 @@
 #pragma once
 // The autoplay mode "goto": walks the hero to a thing the check button can act on, of a
-// given kind, and stops once the button offers it; it presses nothing.
+// given kind, and stops once the button offers it, or onto a stage by name; it goes through
+// doors and sea warps, by the own ship and by the captain's ferry; it presses nothing but the
+// ride button and the captain's answers on the way.
 #include <ostream>
 #include <span>
 #include <string>
@@ -15,16 +17,20 @@ class GameSession;
 
 // Its lines of --help.
 inline constexpr std::string_view kGotoModeUsage =
-    "    goto KIND [--nth N]                     walk the hero on the current stage to the nearest\n"
-    "                                            thing of check kind KIND (TALK, SHOP, INN, CHEST,\n"
-    "                                            ...; with --nth the N-th nearest from 0) until the\n"
-    "                                            check button offers it; presses nothing; exit 1 when\n"
-    "                                            there is none or it cannot be reached (no doors yet)\n";
+    "    goto KIND [--nth N]                     walk the hero to the nearest thing of check kind\n"
+    "                                            KIND (TALK, SHOP, INN, CHEST, ...; with --nth the\n"
+    "                                            N-th nearest from 0) until the check button offers\n"
+    "                                            it, through doors, by the own ship or the\n"
+    "                                            captain's ferry when it is on another stage;\n"
+    "                                            presses nothing; exit 1 when none can be reached\n"
+    "    goto STAGE NAME                         walk (and sail) the hero onto the stage or\n"
+    "                                            interior of that map name\n";
 
 // UsageError for a kind that is no check kind or an option the mode does not take.
 void check_goto_options(std::span<const std::string> options);
-// Walks the hero to the `nth` nearest thing of check kind `kind` on his stage (0: the nearest)
-// until the check button offers it, and says so on `out`; the reason when it could not.
+// Walks the hero to the `nth` nearest thing of check kind `kind` (0: the nearest; on his own
+// stage first, then behind doors and across the sea) until the check button offers it, and
+// says so on `out`; the reason when it could not.
 Failure go_to_check(GameSession& session, game::EN_CHECK kind, int nth, std::ostream& out);
 // 0 when the check button offers the thing, 1 when there is none or it could not be reached.
 int run_goto_autoplay(GameSession& session, std::span<const std::string> options, std::ostream& out);

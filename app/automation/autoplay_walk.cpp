@@ -52,14 +52,14 @@ std::vector<const Collider2D*> placed_colliders(Engine& engine) {
     return placed;
 }
 
-GroundMap::GroundMap(Engine& engine, const Object& hero) {
+GroundMap::GroundMap(Engine& engine, const Object& hero, Vec2 shift) {
     const int layer = hero.layer();
     if (const auto* circle = hero.get_component<CircleCollider2D>()) {
         const Vec3 scale = hero.lossy_scale();
         feet_offset_ = {circle->offset().x * std::abs(scale.x), circle->offset().y * std::abs(scale.y)};
         feet_radius_ = circle->radius() * std::max(std::abs(scale.x), std::abs(scale.y));
     }
-    origin_ = hero.position().xy() + feet_offset_;
+    origin_ = hero.position().xy() + feet_offset_ + shift;
     for (const Collider2D* c : placed_colliders(engine)) {
         if (c->is_trigger() || &c->object() == &hero ||
             !engine.physics().layers_collide(layer, c->object().layer()))

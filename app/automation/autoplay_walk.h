@@ -39,7 +39,9 @@ struct GroundSpot {
 
 class GroundMap {
 public:
-    GroundMap(Engine& engine, const Object& hero);
+    // `shift` moves the grid off the hero's feet, for a way between solids narrower than a cell
+    // that the grid through his feet steps over.
+    GroundMap(Engine& engine, const Object& hero, Vec2 shift = {});
 
     // For a reachable cell (its feet point, hero position and the way walked to it) the cost of
     // ending there, or nothing when the cell is no goal.

@@ -223,6 +223,7 @@ private:
         ShipRideSenser& quay = o.add_component<ShipRideSenser>();
         quay.m_GameUiCon = links_.ui;
         quay.m_Tra = board;
+        quay.m_LandTra = o.child("Land");
         quay.m_Kind_EN_ISLANDNUM = *island;
         built_.quays.push_back(&quay);
     }

@@ -16,7 +16,9 @@ void ShipRideSenser::OnTriggerExit2D(gb::Collider2D& other) {
 
 void ShipRideSenser::Report(const gb::Collider2D& other, bool mode) {
     if (!m_GameUiCon || !m_Tra || !IsHero(other)) return;
-    m_GameUiCon->PUB_ShipRideActive(mode, m_Tra->position(), m_Kind_EN_ISLANDNUM);
+    const bool sailing = m_GameUiCon->PUB_GetPlayerMode() == EN_PRM_MODE::SHIP;
+    const gb::Object* to = sailing && m_LandTra ? m_LandTra : m_Tra;
+    m_GameUiCon->PUB_ShipRideActive(mode, to->position(), m_Kind_EN_ISLANDNUM);
 }
 
 }  // namespace gb::game

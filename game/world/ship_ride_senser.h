@@ -1,6 +1,6 @@
 #pragma once
-// A quay: the hero walking or sailing onto it arms the ride button to board or leave the ship
-// at its boarding point; leaving the quay disarms it.
+// A quay: the hero walking or sailing onto it arms the ride button to board the ship at its
+// boarding point or to leave it at its landing point; leaving the quay disarms it.
 #include "engine/core/component.h"
 #include "game/foundation/common_enums.h"
 
@@ -21,6 +21,9 @@ public:
 
     GameUiController* m_GameUiCon = nullptr;
     gb::Object* m_Tra = nullptr;
+    // Where a sailing hero steps ashore: the boarding point lies in the water, where the ship
+    // rides; none lands him there.
+    gb::Object* m_LandTra = nullptr;
     EN_ISLANDNUM m_Kind_EN_ISLANDNUM = EN_ISLANDNUM::NONE_SET;
 
 private:

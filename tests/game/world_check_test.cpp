@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -147,6 +149,33 @@ TEST(WorldCheck, OneChestOfTheShippedWorldHoldsTheFrogRod) {
                 if (o.type == "Chest" && o.properties.string_or("rod", "") == "R09_FLOG") holders.push_back(o.name);
     }
     EXPECT_EQ(holders.size(), 1u) << ::testing::PrintToString(holders);
+}
+
+// A name plate names one person: the villagers of DADAN and its shop and the people of the raft
+// house each wear a name key of their own, none worn twice.
+TEST(WorldCheck, DadansPeopleAndTheRaftHousesWearNamesOfTheirOwn) {
+    const auto name_keys = [](std::initializer_list<const char*> maps) {
+        std::vector<std::string> keys;
+        for (const char* map : maps) {
+            const gb::MapLoadResult loaded = gb::load_tiled_map(kContent / "maps" / map);
+            EXPECT_TRUE(loaded.map) << map;
+            if (!loaded.map) continue;
+            for (const gb::TiledLayer& layer : loaded.map->layers)
+                for (const gb::TiledObject& o : layer.objects)
+                    if (o.type == "Pepole") keys.push_back(o.properties.string_or("name_key", ""));
+        }
+        std::sort(keys.begin(), keys.end());
+        return keys;
+    };
+    const std::vector<std::string> dadan = name_keys({"DADAN.tmj", "DADAN_Shop.tmj"});
+    const std::vector<std::string> raft = name_keys({"AREA_H_HOUSE.tmj"});
+    ASSERT_GE(dadan.size(), 7u);
+    ASSERT_GE(raft.size(), 7u);
+    for (const auto* keys : {&dadan, &raft})
+        EXPECT_EQ(std::adjacent_find(keys->begin(), keys->end()), keys->end()) << ::testing::PrintToString(*keys);
+    std::vector<std::string> shared;
+    std::set_intersection(dadan.begin(), dadan.end(), raft.begin(), raft.end(), std::back_inserter(shared));
+    EXPECT_TRUE(shared.empty()) << ::testing::PrintToString(shared);
 }
 
 TEST(WorldCheck, EachFaultIsFoundAndNamesItsMapAndObject) {
