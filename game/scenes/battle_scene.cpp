@@ -35,7 +35,7 @@ constexpr float SHADOW_RADIUS = 0.1f;  // before the size-class scale of 7
 constexpr float SHADOW_ART_SCALE = 0.3f * FROG_ART_SCALE;
 constexpr float BALL_RADIUS = 0.2f;
 constexpr int FIGHT_POSITIONS = 6;
-constexpr gb::Vec3 STARS_AT{0.0f, 4.8f, 0.0f};  // over the head of the scaled art
+constexpr gb::Vec3 STARS_AT{0.0f, 5.2f, 0.0f};  // just over the dizzy head of the scaled art
 constexpr gb::Vec3 SWORD_AT{-5.0f / 16.0f, 7.0f / 16.0f, 0.0f};  // in the Brave's art, at his hand
 
 class BattleBuilder {
