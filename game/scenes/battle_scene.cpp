@@ -27,11 +27,15 @@ namespace {
 constexpr const char* FROG = "CP5_2_VSFlog_BattleFlagController";
 constexpr const char* FROG_HOME = "pos_CP5_2_VSFlog_BattleFlagController";
 constexpr const char* SORTING = "Character";  // the hero's, so the frog and the balls sort by their feet
-constexpr float SHADOW_RADIUS = 0.1f;         // before the size-class scale of 7
-constexpr float SHADOW_ART_SCALE = 0.3f;
+// The boss is drawn on whole pixels at several times the hero's size; only the pictures grow, so
+// the shadow's and the balls' colliders keep the reach the fight was tuned for.
+constexpr float FROG_ART_SCALE = 3.0f;
+constexpr float BALL_ART_SCALE = 2.0f;
+constexpr float SHADOW_RADIUS = 0.1f;  // before the size-class scale of 7
+constexpr float SHADOW_ART_SCALE = 0.3f * FROG_ART_SCALE;
 constexpr float BALL_RADIUS = 0.2f;
 constexpr int FIGHT_POSITIONS = 6;
-constexpr gb::Vec3 STARS_AT{0.0f, 2.2f, 0.0f};
+constexpr gb::Vec3 STARS_AT{0.0f, 5.2f, 0.0f};  // just over the dizzy head of the scaled art
 constexpr gb::Vec3 SWORD_AT{-5.0f / 16.0f, 7.0f / 16.0f, 0.0f};  // in the Brave's art, at his hand
 
 class BattleBuilder {
@@ -46,6 +50,7 @@ public:
         frog.set_position(home->position());
         auto& picture = frog.add_component<gb::SpriteRenderer>("battle/frog/idle_0");
         picture.set_sorting_layer(SORTING);
+        picture.set_draw_scale(FROG_ART_SCALE);
         frog.add_component<gb::Animator>().set_controller("battle_frog");
         auto& battle = frog.add_component<BattleFlagController>();
         battle.m_Throw = &frog.add_component<FlogThrowPath>();
@@ -92,6 +97,7 @@ private:
         auto& picture = stars.add_component<gb::SpriteRenderer>("battle/stars/spin_0");
         picture.set_sorting_layer(SORTING);
         picture.set_sorting_order(1);
+        picture.set_draw_scale(FROG_ART_SCALE);
         stars.add_component<gb::Animator>().set_controller("battle_stars");
         return stars;
     }
@@ -104,7 +110,10 @@ private:
         if (gb::Object* found = engine_.find("GameOverWindow")) window = found->get_component<GameOverWindow>();
         for (gb::Object* ball : pool.m_AcidBall) {
             ball->add_component<gb::CircleCollider2D>(BALL_RADIUS).set_trigger(true);
-            if (auto* picture = ball->get_component<gb::SpriteRenderer>()) picture->set_sorting_layer(SORTING);
+            if (auto* picture = ball->get_component<gb::SpriteRenderer>()) {
+                picture->set_sorting_layer(SORTING);
+                picture->set_draw_scale(BALL_ART_SCALE);
+            }
             auto& senser = ball->add_component<BattleSenser>();
             senser.m_GameoverWindow = window;
             senser.m_StoryManager = &story_;
