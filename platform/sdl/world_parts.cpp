@@ -14,7 +14,8 @@
 namespace gb::sdl {
 
 void WorldParts::refresh(const Engine& engine) {
-    if (version_ == engine.world_version()) return;
+    if (engine_ == &engine && version_ == engine.world_version()) return;
+    engine_ = &engine;
     version_ = engine.world_version();
     sprites_.clear();
     tiles_.clear();

@@ -51,7 +51,9 @@ public:
 private:
     void collect(const Object& object, const SortingGroup* group);
 
-    uint64_t version_ = ~uint64_t{0};
+    // The version counts one engine's changes only.
+    const Engine* engine_ = nullptr;
+    uint64_t version_ = 0;
     std::vector<GroupedSprite> sprites_;
     std::vector<TileLayer*> tiles_;
     std::vector<LineRenderer*> lines_;
