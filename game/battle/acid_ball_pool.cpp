@@ -40,6 +40,12 @@ homingController* AcidBallPool::Take(gb::Vec3 at, std::string_view sprite) {
     return nullptr;
 }
 
+void AcidBallPool::PUB_HideAll() {
+    for (gb::Object* ball : m_AcidBall) {
+        if (ball) ball->set_active(false);
+    }
+}
+
 int32_t AcidBallPool::PUB_AliveCount() const {
     int32_t alive = 0;
     for (const gb::Object* ball : m_AcidBall) alive += ball && ball->active_self() ? 1 : 0;

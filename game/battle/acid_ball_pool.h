@@ -23,6 +23,8 @@ public:
     // A hidden ball shown at `at` with picture `sprite`, or nullptr when all 30 are out.
     homingController* Take(gb::Vec3 at, std::string_view sprite);
     int32_t PUB_AliveCount() const;
+    // Every ball back at once, flying or not.
+    void PUB_HideAll();
 
     std::array<gb::Object*, MAX_ACIDBALL> m_AcidBall{};
     std::array<homingController*, MAX_ACIDBALL> m_AcidBall_homingController{};

@@ -47,11 +47,16 @@ void homingController::PUB_SET_ON_FlagHoming(GameUiController* mng, float SETbul
 }
 
 void homingController::Invoke_OnDisable() {
-    m_FlagHoming = false;
     bulletSpeed = 0.0f;
+    PUB_Break();
+    if (m_AudioMng) m_AudioMng->PUB_PlaySE(EN_SE::E30_FLOG_ATTACK_END, BREAK_VOLUME);
+}
+
+void homingController::PUB_Break() {
+    m_FlagHoming = false;
+    CancelInvoke("Invoke_OnDisable");
     if (rb) rb->set_velocity({0.0f, 0.0f});
     if (m_Sprite) m_Sprite->set_frame_sprite(BALL_BREAK);
-    if (m_AudioMng) m_AudioMng->PUB_PlaySE(EN_SE::E30_FLOG_ATTACK_END, BREAK_VOLUME);
     Invoke("Animation_Fin", BREAK_TIME);
 }
 

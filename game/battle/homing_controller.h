@@ -28,6 +28,8 @@ public:
     void PUB_SET_ON_FlagHoming(GameUiController* mng, float SETbulletSpeed, float SetlimitSpeed,
                                float setAliveTime);
     void Invoke_OnDisable();
+    // The splatter without a sound of its own (a volley plays one for all its balls).
+    void PUB_Break();
     // The last frame of the break: hide the ball.
     void Animation_Fin();
 

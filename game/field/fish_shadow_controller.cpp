@@ -126,8 +126,10 @@ void FishShadowController::TutorialReturn(float delay) {
     engine().tweens().move(object(), m_StratPos, APPROACH_TIME).delay(delay);
 }
 
+// The battle frog's shadow holds its ground: fleeing the float would carry it out of the hook
+// zone's reach every time, since the escape zone reaches farther than the hook.
 void FishShadowController::UkiEscape_OnReach() {
-    if (m_FlagEscapeMove || m_FlagApproach) return;
+    if (m_FlagEscapeMove || m_FlagApproach || m_FlagBossBattle) return;
     m_FlagEscapeMove = true;
     Invoke("Set_FlagEscapeMove", ESCAPE_TIME);
     const gb::Vec2 from = m_Uki ? m_Uki->position().xy() : object().position().xy();

@@ -115,11 +115,12 @@ void ShipMakeWindow::BTN_ShipMakeCheckWindow() {
         return;
     Consume();
     const int32_t ship = m_ShipIdx + 1;
-    if (ship == 1 && m_UiMng->m_StoryManager) m_UiMng->m_StoryManager->call_method("PUB_StoryMainEvent_Cp4_Init");
     if (m_CheckWind) m_CheckWind->close();
     if (m_Window) m_Window->close();
     m_UiMng->PUB_ShipUpdate(ship);
     m_ShipIdx = ship;
+    // After the ship is the hero's, so the captain's post sees it and stops ferrying.
+    if (ship == 1 && m_UiMng->m_StoryManager) m_UiMng->m_StoryManager->call_method("PUB_StoryMainEvent_Cp4_Init");
     if (m_NewItem) m_NewItem->PUB_Open_IMPORTANT_ITEM(Common::EN_IMPORTANT_ITEMKIND::GETSHIP, ship);
 }
 

@@ -33,7 +33,8 @@ struct Look {
 // By day the world shows as drawn.
 constexpr Look DAY_LOOK{"GlobalVolume_Morning", {1.0f, 1.0f, 1.0f, 1.0f}, {0.0f, 0.0f, 0.0f, 0.0f}};
 constexpr Look NIGHT_LOOK{"GlobalVolume_Night", {0.86f, 0.90f, 1.0f, 1.0f}, {0.04f, 0.04f, 0.12f, 1.0f}};
-constexpr Look FLASHBACK_LOOK{"GlobalVolume_KAISOU", {0.95f, 0.80f, 0.58f, 1.0f}, {0.10f, 0.06f, 0.0f, 1.0f}};
+// The recollection's past: the colours pressed together and warmed, as an old photograph's.
+constexpr Look FLASHBACK_LOOK{"GlobalVolume_KAISOU", {0.50f, 0.42f, 0.30f, 1.0f}, {0.34f, 0.24f, 0.11f, 1.0f}};
 
 gb::Object& LookObject(gb::Engine& engine, gb::Object& parent, const Look& look) {
     gb::Object& o = engine.create_object(look.name, &parent);

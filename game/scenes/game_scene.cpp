@@ -30,6 +30,7 @@
 #include "game/scenes/island_map.h"
 #include "game/scenes/map_window_scene.h"
 #include "game/scenes/menu_windows.h"
+#include "game/scenes/battle_scene.h"
 #include "game/scenes/boost_windows.h"
 #include "game/scenes/craft_windows.h"
 #include "game/scenes/item_box_windows.h"
@@ -115,6 +116,7 @@ public:
                                   : nullptr;
         BuildFieldSensors(engine_, layout_, field, ui, hero, banner, audio, said);
         BuildFlogCollector(ui, story);
+        BuildBattle(engine_, ui, story, hero);
         for (gb::Object* map : MapRoots(engine_))
             PlaceTownspeople(engine_, *map, ui, story.m_MessageManager);
         WireHoleSideEvent(engine_);

@@ -16,7 +16,7 @@ namespace gb::game {
 namespace {
 
 struct StoryPersonLinks {
-    GameUiController& ui;
+    GameUiController* ui;
     MessageManager* bubble;
 };
 
@@ -36,11 +36,6 @@ void Sprite(gb::Engine& engine, gb::Object& art, const char* name, std::string s
     renderer.set_sorting_order(order);
 }
 
-struct PersonLook {
-    std::string_view name, anchor, senser, body, head;
-    bool senser_on_anchor;  // the captain's anchor carries his sensor, the Brave's stands beside
-    bool townsperson;       // talked to with the check button
-};
 
 constexpr float REACH_RADIUS = 1.2f;  // under the facing scale of 2, as the townspeople's
 constexpr gb::Vec3 MARKER_AT{0.0f, 1.7f, 0.0f};
@@ -57,6 +52,12 @@ constexpr TalkIdentity BRAVE_TALK{EN_CHECK::YUSYA, BRAVE_NAME_KEY, OWN_LINE};
 // The captain at his post asks where to sail; the ferry turns his offer on and off.
 constexpr TalkIdentity CAPTAIN_TALK{EN_CHECK::TALK, "MAP_ID07_NAME_PP01", "SPECIALPP_CAPTEN_SHIPMOVE"};
 
+struct PersonLook {
+    std::string_view name, anchor, senser, body, head;
+    bool senser_on_anchor;  // the captain's anchor carries his sensor, the Brave's stands beside
+    const TalkIdentity* talk;  // talked to with the check button, as whom; null for no one
+};
+
 // The townsperson part sits on the speech anchor, which carries the facing scale it turns.
 PepoleController& Townsperson(gb::Engine& engine, gb::Object& person, gb::Object& anchor, gb::Object& art,
                               StoryStartSenser& senser, const StoryPersonLinks& links, const TalkIdentity& who) {
@@ -70,7 +71,7 @@ PepoleController& Townsperson(gb::Engine& engine, gb::Object& person, gb::Object
     talk.m_NOCHANGE_Face = true;  // his own head art, not a face set's
     talk.m_Sort = person.get_component<gb::SortingGroup>();
     talk.m_StorySen = &senser;
-    talk.m_GameUiController = &links.ui;
+    talk.m_GameUiController = links.ui;
     talk.m_MesMng = links.bubble;
     gb::Object& marker = engine.create_object("Fukidasi", &art);
     marker.set_local_position(MARKER_AT);
@@ -81,9 +82,7 @@ PepoleController& Townsperson(gb::Engine& engine, gb::Object& person, gb::Object
 
 // Root at the feet; the speech anchor over the head carries the facing scale and the art;
 // the sensor around the feet.
-void BuildPerson(gb::Engine& engine, const PersonLook& look, const gb::Object& start, const StoryPersonLinks& links) {
-    gb::Object& person = engine.create_object(std::string(look.name));
-    person.set_position(start.position());
+void BuildPersonOn(gb::Engine& engine, const PersonLook& look, gb::Object& person, const StoryPersonLinks& links) {
     person.add_component<gb::SortingGroup>().set_sorting_layer(PERSON_LAYER);
     gb::Object& anchor = engine.create_object(std::string(look.anchor), &person);
     anchor.set_local_position({0.0f, ANCHOR_HEIGHT, 0.0f});
@@ -94,22 +93,29 @@ void BuildPerson(gb::Engine& engine, const PersonLook& look, const gb::Object& s
     Sprite(engine, art, "Body", std::string(look.body), {}, 0);
     Sprite(engine, art, "Head", std::string(look.head), NECK, 1);
 
+    if (look.senser.empty()) return;
     gb::Object& sensor = engine.create_object(std::string(look.senser), look.senser_on_anchor ? &anchor : &person);
     sensor.set_layer(SENSOR_LAYER);
     sensor.add_component<gb::BoxCollider2D>(TALK_REACH).set_trigger(true);
     auto& senser = sensor.add_component<StoryStartSenser>();
     senser.m_kindStoryProgress = StoryStartSenser::EN_KIND_STORYPROGRESS::STORYSENSOR_TRIGGER;
-    if (look.townsperson) Townsperson(engine, person, anchor, art, senser, links, BRAVE_TALK);
+    if (look.talk) Townsperson(engine, person, anchor, art, senser, links, *look.talk);
+}
+
+void BuildPerson(gb::Engine& engine, const PersonLook& look, const gb::Object& start, const StoryPersonLinks& links) {
+    gb::Object& person = engine.create_object(std::string(look.name));
+    person.set_position(start.position());
+    BuildPersonOn(engine, look, person, links);
 }
 
 }  // namespace
 
 void BuildStoryPersons(gb::Engine& engine, gb::Object* island, GameUiController& ui, MessageManager* bubble) {
     if (!island) return;
-    const StoryPersonLinks links{ui, bubble};
+    const StoryPersonLinks links{&ui, bubble};
     const PersonLook people[] = {
-        {BRAVE, BRAVE_ANCHOR, BRAVE_SENSER, "people/brave/body", "people/brave/head", false, true},
-        {CAPTAIN, CAPTAIN_ANCHOR, CAPTAIN_SENSER, "people/captain/body", "people/captain/head", true, false},
+        {BRAVE, BRAVE_ANCHOR, BRAVE_SENSER, "people/brave/body", "people/brave/head", false, &BRAVE_TALK},
+        {CAPTAIN, CAPTAIN_ANCHOR, CAPTAIN_SENSER, "people/captain/body", "people/captain/head", true, nullptr},
     };
     const std::string_view starts[] = {BRAVE_START, CAPTAIN_START};
     for (size_t i = 0; i < std::size(people); ++i) {
@@ -123,6 +129,14 @@ void BuildStoryPersons(gb::Engine& engine, gb::Object* island, GameUiController&
     }
 }
 
+gb::Object& BuildStoryFigure(gb::Engine& engine, std::string_view name, gb::Vec3 at, std::string_view body,
+                             std::string_view head) {
+    gb::Object& figure = engine.create_object(std::string(name));
+    figure.set_position(at);
+    BuildPersonOn(engine, {name, FIGURE_LOOK, "", body, head, false, nullptr}, figure, {});
+    return figure;
+}
+
 PepoleController* GiveCaptainHisTalk(gb::Engine& engine, GameUiController& ui, MessageManager* bubble) {
     gb::Object* captain = engine.find(CAPTAIN);
     gb::Object* anchor = captain ? captain->find_descendant(CAPTAIN_ANCHOR) : nullptr;
@@ -131,7 +145,7 @@ PepoleController* GiveCaptainHisTalk(gb::Engine& engine, GameUiController& ui, M
     StoryStartSenser* senser = sensor ? sensor->get_component<StoryStartSenser>() : nullptr;
     if (!art || !senser) return nullptr;
     if (auto* talk = anchor->get_component<PepoleController>()) return talk;
-    return &Townsperson(engine, *captain, *anchor, *art, *senser, {ui, bubble}, CAPTAIN_TALK);
+    return &Townsperson(engine, *captain, *anchor, *art, *senser, {&ui, bubble}, CAPTAIN_TALK);
 }
 
 }  // namespace gb::game

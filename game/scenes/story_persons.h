@@ -4,6 +4,8 @@
 // sensor.
 #include <string_view>
 
+#include "engine/core/math.h"
+
 namespace gb {
 class Engine;
 class Object;
@@ -29,6 +31,14 @@ class PepoleController;
 // island has no map. The Brave is a townsperson of kind YUSYA, so the check button talks to
 // him and his talk reaches his story sensor.
 void BuildStoryPersons(gb::Engine& engine, gb::Object* island, GameUiController& ui, MessageManager* bubble);
+
+// A figure's speech anchor over its head, which also carries its facing scale.
+inline constexpr std::string_view FIGURE_LOOK = "Look";
+
+// A figure that only stands, turns and speaks through the story's bubble (no sensor, no talk):
+// named `name`, its feet at `at`, its art under a child "Look" that carries the facing scale.
+gb::Object& BuildStoryFigure(gb::Engine& engine, std::string_view name, gb::Vec3 at, std::string_view body,
+                             std::string_view head);
 
 // The captain becomes a townsperson when he takes his post as the ferryman, so the check button
 // talks to him from then on; the same part again on later calls. Null without his anchor and sensor.

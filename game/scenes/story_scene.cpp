@@ -20,8 +20,10 @@
 #include "game/scenes/captain_ship.h"
 #include "game/scenes/island_map.h"
 #include "game/scenes/scene_layout.h"
+#include "game/scenes/story_frog.h"
 #include "game/scenes/story_persons.h"
 #include "game/scenes/story_props.h"
+#include "game/scenes/temple_figures.h"
 #include "game/story/message_manager.h"
 #include "game/story/short_message.h"
 #include "game/story/story_chapters.h"
@@ -70,6 +72,8 @@ public:
         BuildStoryPersons(engine_, links_.island, ui, story.m_MessageManager);
         BuildCaptainShip(engine_, links_.island);
         BuildStoryProps(engine_);
+        BuildStoryFrog(engine_, ui.m_AudioMng);
+        BuildTempleFigures(engine_);
         return story;
     }
 
@@ -214,12 +218,13 @@ StoryManager& BuildStory(gb::Engine& engine, const StorySceneLinks& links) {
 }
 
 void BuildStoryChapters(gb::Engine& engine, StoryManager& story) {
-    BuildChapters(engine, story, ChapterScripts());
+    // The ferry first: from chapter 4 on the story puts the captain at his post through it.
     auto& ferry = story.object().add_component<CaptenShipMoveManager>();
     ferry.Bind(story, [&engine, &story] {
         return GiveCaptainHisTalk(engine, *story.m_GameUiController, story.m_MessageManager);
     });
     story.m_GameUiController->m_CaptenShipMoveManager = &ferry;
+    BuildChapters(engine, story, ChapterScripts());
 }
 
 }  // namespace gb::game

@@ -41,14 +41,6 @@ void BraveSays(StoryManager& sm, Chapter1Cast& c, EN_STR_KEY_STORYMES line) {
     sm.ShowLine(*c.m_CP1_1_Camera, line);
 }
 
-StoryAnswer Answer(EN_SELECTBUTTON kind, EN_SELECTBUTTON_TEXT caption) {
-    return {kind, Localize::Get(caption)};
-}
-
-StoryAnswer Answer(EN_SELECTBUTTON kind, EN_SELECTBUTTON_STORYTEXT caption) {
-    return {kind, Localize::Get(caption)};
-}
-
 // The Brave goes back to where he stood before the lesson and waits for the morning.
 void WalkBack(StoryManager& sm, Chapter1Cast& c) {
     const StoryWalker brave = c.BraveWalker();
@@ -172,8 +164,8 @@ void BuildSecondMorning(StoryManager& sm, Chapter1Cast& c) {
         .step([&sm, &c] { sm.ShowLine(*c.m_CP1_1_Camera, Line::CP01_5_5); }, Handover::Tap())
         .step(
             [&sm] {
-                sm.ShowAnswers(Answer(EN_SELECTBUTTON::STORYSEQ_NEXTCP, EN_SELECTBUTTON_TEXT::SELECTBUTTON_YES),
-                               Answer(EN_SELECTBUTTON::STORYSEQ, EN_SELECTBUTTON_TEXT::SELECTBUTTON_NO));
+                sm.ShowAnswers(StoryAnswer::Of(EN_SELECTBUTTON::STORYSEQ_NEXTCP, EN_SELECTBUTTON_TEXT::SELECTBUTTON_YES),
+                               StoryAnswer::Of(EN_SELECTBUTTON::STORYSEQ, EN_SELECTBUTTON_TEXT::SELECTBUTTON_NO));
             },
             Handover::Answer())
         .step(
@@ -184,8 +176,8 @@ void BuildSecondMorning(StoryManager& sm, Chapter1Cast& c) {
             Handover::Tap())
         .step(
             [&sm] {
-                sm.ShowAnswers(Answer(EN_SELECTBUTTON::STORYSEQ, EN_SELECTBUTTON_STORYTEXT::SELECTBUTTON_CP01_5_1),
-                               Answer(EN_SELECTBUTTON::STORYSEQ, EN_SELECTBUTTON_STORYTEXT::SELECTBUTTON_CP01_5_2));
+                sm.ShowAnswers(StoryAnswer::Of(EN_SELECTBUTTON::STORYSEQ, EN_SELECTBUTTON_STORYTEXT::SELECTBUTTON_CP01_5_1),
+                               StoryAnswer::Of(EN_SELECTBUTTON::STORYSEQ, EN_SELECTBUTTON_STORYTEXT::SELECTBUTTON_CP01_5_2));
             },
             Handover::Answer())
         .step(

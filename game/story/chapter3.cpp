@@ -11,6 +11,7 @@ void BuildChapter3(StoryManager& sm, StoryCast& cast) {
     auto& c = sm.object().add_component<Chapter3Cast>(cast, sm);
     if (!c.complete()) return;
     BuildCp3Hole(c);
+    BuildCp3Frog(c);
     BuildCp3Island(c);
     BuildCp3Voyage(c);
 }

@@ -9,11 +9,13 @@
 #include "game/story/story_walker.h"
 
 namespace gb {
+class Animator;
 class Object;
 }  // namespace gb
 
 namespace gb::game {
 
+class DispChangeManager;
 class PetFollower;
 class StoryCast;
 class StoryManager;
@@ -31,9 +33,13 @@ public:
     void BraveSays(EN_STR_KEY_STORYMES line) const;
     void CaptainSays(EN_STR_KEY_STORYMES line) const;
     void Says(const StoryPerson& person, EN_STR_KEY_STORYMES line) const;
+    void IndianSays(EN_STR_KEY_STORYMES line) const;
     StoryWalker BraveWalker() const;
     StoryWalker CaptainWalker() const;
     StoryWalker HeroWalker() const;
+    // The frog's animator values, which its pictures follow.
+    void FrogTalks(bool talking) const;
+    void FrogDoes(int storyCnt) const;
     // The way up from under the hole refuses the hero with `line`, or lets him up again.
     void CloseTheWayUp(bool closed, EN_STR_KEY_STORYMES line) const;
     // The Brave taken along by the hero, or let go.
@@ -47,6 +53,8 @@ public:
     StoryPerson brave;
     StoryPerson captain;
     StoryPerson holeVillager;
+    StoryPerson indian;  // m_CP3_2_Indian
+    gb::Object* indianSpeech = nullptr;  // over his head, where his talk marker stands
     PetFollower* braveFollower = nullptr;  // his townsperson, or the story follower chapter 2 gave him
     std::array<StoryPerson, 5> villagers;  // m_CP3_3_Pepole_dadan/0 .. /4
     gb::Object* m_CP1_1_Camera;
@@ -69,6 +77,16 @@ public:
     gb::Object* m_CP3_1_BravePos;
     gb::Object* m_CP3_1_PlayerPos;
     gb::Object* m_CP3_2_Hole_OUT;
+    StoryStartSenser* m_CP3_2_EventLine;
+    gb::Object* m_CP3_2_EventCamera;
+    gb::Object* m_CP3_2_pepleStratPos;
+    gb::Object* CP3_2_BravePos;
+    gb::Object* CP3_2_PlayerPos;
+    gb::Object* m_CP3_2_Flog;  // the frog itself, whose animator is m_CP3_2_Flog_Animator
+    gb::Animator* m_CP3_2_Flog_Animator = nullptr;
+    gb::Object* m_CP3_2_Flog_StratPos;
+    gb::Object* m_CP3_2_Flog_GoalPos;
+    DispChangeManager* clock;  // the day's music after the scene
 
     // The third voyage and THE_PADOC.
     std::array<gb::Object*, 3> m_CP3_4_ShipMovePos;  // children "0" to "2" of m_CP3_4_ShipMovePosOya

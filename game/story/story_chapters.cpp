@@ -4,6 +4,10 @@
 #include "game/story/chapter1.h"
 #include "game/story/chapter2.h"
 #include "game/story/chapter3.h"
+#include "game/story/chapter4.h"
+#include "game/story/chapter5.h"
+#include "game/story/chapter5_battle.h"
+#include "game/story/chapter6.h"
 #include "game/story/story_part.h"
 
 namespace gb::game {
@@ -11,7 +15,8 @@ namespace gb::game {
 // The chapter files join this list as they are written.
 std::span<const ChapterScript> ChapterScripts() {
     static constexpr ChapterScript CHAPTERS[] = {
-        {"CP1", BuildChapter1}, {"CP2", BuildChapter2}, {"CP3", BuildChapter3}};
+        {"CP1", BuildChapter1}, {"CP2", BuildChapter2}, {"CP3", BuildChapter3},
+        {"CP4", BuildChapter4}, {"CP5", BuildChapter5}, {"CP5_3", BuildChapter5Battle}, {"CP6", BuildChapter6}};
     return CHAPTERS;
 }
 

@@ -193,6 +193,10 @@ StoryAnswer StoryAnswer::Of(EN_SELECTBUTTON kind, EN_SELECTBUTTON_TEXT caption) 
     return {kind, Localize::Get(NameOf(caption))};
 }
 
+StoryAnswer StoryAnswer::Of(EN_SELECTBUTTON kind, EN_SELECTBUTTON_STORYTEXT caption) {
+    return {kind, Localize::Get(caption)};
+}
+
 void StoryManager::InitStory() {
     m_CntSequence = 0;
     m_Localnumcp = EN_CP_NUM::NONE;

@@ -40,6 +40,8 @@ class StageNameView;
 struct StoryAnswer {
     // An answer captioned with the answer table's text.
     static StoryAnswer Of(EN_SELECTBUTTON kind, EN_SELECTBUTTON_TEXT caption);
+    // An answer captioned with one of the story's own answer texts.
+    static StoryAnswer Of(EN_SELECTBUTTON kind, EN_SELECTBUTTON_STORYTEXT caption);
 
     EN_SELECTBUTTON kind;
     std::string caption;

@@ -79,6 +79,8 @@ public:
     // The captain stands at his rest spot on the last island's quay, his ship at its berth, and
     // offers his voyages, while the hero has no ship of his own.
     void PUB_CaptenRest();
+    // His townsperson part, made the first time a voyage, his post or the story needs it.
+    PepoleController* CaptenTalk();
 
     int32_t m_CntSequence = SEQ_IDLE;
     int32_t m_idxnowmap = 0;
@@ -103,8 +105,6 @@ private:
     void Arrive(gb::SequenceHandle& sequence, const Quay& quay);
     void TakeControls();
     bool HasOwnShip() const;
-    // His townsperson part, made the first time a voyage or his post needs it.
-    PepoleController* CaptenTalk();
 
     StoryManager* m_StoryManager = nullptr;
     gb::Object* m_CP1_7_Capten = nullptr;

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "game/foundation/enum_names.h"
 
@@ -31,5 +32,7 @@ struct FaceSet {
 
 // The set of a face type; a type outside 0..16 gets set 0.
 FaceSet GetFace(int32_t type);
+// A person of his own look keeps his heads in his own sheet: "<sheet>/MODE".
+FaceSet GetFaceOf(std::string_view sheet);
 
 }  // namespace gb::game

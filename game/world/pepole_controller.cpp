@@ -88,7 +88,8 @@ void PepoleController::BindMethods() {
 }
 
 void PepoleController::Start() {
-    m_FaceSoce = GetFace(m_FaceType);
+    // A person of his own look came with his heads.
+    if (m_FaceSoce[EN_FACE_MODE::NORMAL].empty()) m_FaceSoce = GetFace(m_FaceType);
     if (m_PlayerPos == nullptr) m_PlayerPos = engine().find_with_tag(PLAYER_TAG);
     facing_target_ = object().local_scale().x;
     if (m_Face && !m_NOCHANGE_Face) m_Face->set_sprite(m_FaceSoce[EN_FACE_MODE::NORMAL]);

@@ -61,7 +61,7 @@ private:
         if (face_type < 0 || face_type >= FACE_TYPE_COUNT)
             Problem(spot, "face_type out of 0..16; set 0 is worn");
 
-        auto& person = Body(spot, face_type);
+        auto& person = Body(spot, face_type, p.string_or("look", ""));
         person.m_Type = *kind;
         person.m_PName = name_key;
         person.m_pep = std::move(lines);
@@ -94,7 +94,9 @@ private:
     }
 
     // The person stands with its feet on the map point; it sorts as one picture against the hero.
-    PepoleController& Body(gb::Object& spot, int face_type) {
+    // A person of his own `look` wears the body and heads of his sheet, "people/<look>", and
+    // moves it by his own animator of that name.
+    PepoleController& Body(gb::Object& spot, int face_type, const std::string& look) {
         spot.set_local_scale({PepoleController::TURN_SCALE, PepoleController::TURN_SCALE, 1.0f});
         auto& sort = spot.add_component<gb::SortingGroup>(PepoleController::SORT_FRONT);
         sort.set_sorting_layer(CHARACTER_LAYER);
@@ -110,7 +112,14 @@ private:
         steps.set_sorting_order(-1);
         person.m_Animator = &unit.add_component<gb::Animator>();
         person.m_Animator->set_controller(ANIMATOR);
-        CharacterPart(engine_, "Body", unit, {}, 0).set_sprite(BodySprite(face_type));
+        gb::SpriteRenderer& body = CharacterPart(engine_, "Body", unit, {}, 0);
+        if (look.empty()) {
+            body.set_sprite(BodySprite(face_type));
+        } else {
+            body.set_sprite("people/" + look + "/body");
+            body.object().add_component<gb::Animator>().set_controller(look);
+            person.m_FaceSoce = GetFaceOf("people/" + look);
+        }
         person.m_Face = &CharacterPart(engine_, "Face", unit, NECK, 1);
         gb::Object& bubble = engine_.create_object("Fukidasi", &unit);
         bubble.set_local_position(BUBBLE);

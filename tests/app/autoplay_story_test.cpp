@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tests/app/run_cli.h"
+#include "tests/support/sanitized_build.h"
 #include "tests/support/temp_folder.h"
 
 namespace gb {
@@ -26,6 +27,7 @@ std::string stored(const std::filesystem::path& data, const std::string& key) {
 // save holds the chapter's end, the island and the fare paid; a second run with the same seed
 // leaves the same save.
 TEST(StoryAutoplay, PlaysANewGameThroughChapterOneToCossackTheSameWayForTheSameSeed) {
+    if (test::kSanitizedBuild) GTEST_SKIP() << "plays a whole chapter twice: the optimised build runs it";
     test::TempFolder folder;
     const auto first = play_story(folder / "first");
     ASSERT_EQ(first.status, 0) << first.out << first.err;

@@ -8,7 +8,7 @@ namespace gb {
 namespace {
 
 constexpr Rgba kInk{0x22, 0x20, 0x34, 255};
-constexpr Rgba kSkin{0xee, 0xc3, 0x9a, 255};
+constexpr Rgba kSkinColour{0xee, 0xc3, 0x9a, 255};
 constexpr Rgba kNavy{0x3f, 0x3f, 0x74, 255};
 
 TEST(SpriteSheet, ReadsFramesPivotsSlicesAndAnimationsFromText) {
@@ -37,14 +37,14 @@ TEST(SpriteSheet, ReadsFramesPivotsSlicesAndAnimationsFromText) {
     const SpriteFrame& open = *sheet.find_frame("eye_open");
     EXPECT_EQ(open.width, 3);
     EXPECT_EQ(open.height, 2);
-    EXPECT_EQ(open.pixels, (std::vector<Rgba>{kInk, kSkin, kTransparent, kTransparent, kSkin, kInk}));
+    EXPECT_EQ(open.pixels, (std::vector<Rgba>{kInk, kSkinColour, kTransparent, kTransparent, kSkinColour, kInk}));
     EXPECT_EQ(open.pivot, (SpritePoint{1.0f, 2.5f}));
     EXPECT_FALSE(open.slice);
     // Without a pivot a frame turns about its centre.
     EXPECT_EQ(sheet.find_frame("eye_shut")->pivot, (SpritePoint{1.5f, 0.5f}));
     const SpriteFrame& panel = *sheet.find_frame("panel");
     EXPECT_EQ(panel.slice, (NineSlice{1, 1, 1, 1}));
-    EXPECT_EQ(panel.pixel(1, 1), kSkin);
+    EXPECT_EQ(panel.pixel(1, 1), kSkinColour);
     EXPECT_EQ(panel.pixel(2, 2), kNavy);
 
     const SpriteAnimation& blink = *sheet.find_animation("blink");

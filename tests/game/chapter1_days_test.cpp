@@ -9,12 +9,13 @@
 #include "game/world/disp_change_manager.h"
 #include "game/world/warp_senser.h"
 #include "tests/game/chapter1_fixture.h"
+#include "tests/game/shared_constants.h"
 
 namespace gb::game {
 namespace {
 
-constexpr const char* LEFT = "GameUiController.BTN_SelectBtn(true)";
-constexpr const char* RIGHT = "GameUiController.BTN_SelectBtn(false)";
+using test::LEFT;
+using test::RIGHT;
 
 class Chapter1Days : public ::testing::Test, public test::Chapter1Fixture {
 protected:

@@ -7,12 +7,13 @@
 #include "game/story/story_start_senser.h"
 #include "tests/game/chapter1_fixture.h"
 #include "tests/support/temp_folder.h"
+#include "tests/game/shared_constants.h"
 
 namespace gb::game {
 namespace {
 
-constexpr const char* LEFT = "GameUiController.BTN_SelectBtn(true)";
-constexpr const char* RIGHT = "GameUiController.BTN_SelectBtn(false)";
+using test::LEFT;
+using test::RIGHT;
 constexpr int POOR = 30;  // less than the fare of 50
 
 class Chapter1Voyage : public ::testing::Test, public test::Chapter1Fixture {

@@ -17,7 +17,7 @@ constexpr const char* VILLAGER_SENSER = "CP3_1_Pepole_Hole_storyStartSenser";
 constexpr const char* HOLE_KEY = "KEY_EVSUB_HOLE";
 constexpr int FIN_CP2 = 2;
 
-struct Play {
+struct HolePlay {
     void Tap(const std::string& handler) {
         f.Press(handler);
         f.engine.run_frame();
@@ -50,7 +50,7 @@ struct Play {
     StoryManager* sm = nullptr;
 };
 
-class Chapter3 : public ::testing::Test, public Play {};
+class Chapter3 : public ::testing::Test, public HolePlay {};
 
 // The tap after the close-up goes through although its line had been typed before the step.
 TEST_F(Chapter3, TheCloseUpsTapIsTakenWhenItsLineWasTypedBeforeTheStep) {
@@ -77,7 +77,7 @@ TEST(Chapter3Cases, PayingTheHolesPriceTakesItOnlyOnceAndOnlyFromAHeroWhoHoldsIt
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "open " << c.open << ", gold " << c.gold);
-        Play play;
+        HolePlay play;
         play.f.Preset(HOLE_KEY, c.open ? 1 : 0);
         play.ToTheQuestion(c.gold);
         play.Answer(true);
@@ -139,7 +139,7 @@ TEST_F(Chapter3, DownTheHoleTheHeroAndTheBraveLandSideBySide) {
 TEST(Chapter3Cases, TheCaptainAndTheFifthVillagerTalkInEitherOrder) {
     for (const bool captain_first : {true, false}) {
         SCOPED_TRACE(captain_first ? "captain first" : "villager first");
-        Play play;
+        HolePlay play;
         play.sm = &play.f.Resume(4, 100);
         ASSERT_EQ(play.sm->m_Localidxcp, EN_CP_IDX::CP3_3_1);
         EXPECT_EQ(play.sm->m_CntSequence, 1);
@@ -172,7 +172,7 @@ TEST(Chapter3Cases, TheCaptainAndTheFifthVillagerTalkInEitherOrder) {
 TEST(Chapter3Cases, TheThirdVoyageTakesTheFareOnlyFromAHeroWhoHoldsIt) {
     for (const int gold : {50, 49}) {
         SCOPED_TRACE(testing::Message() << "gold " << gold);
-        Play play;
+        HolePlay play;
         Chapter3Fixture& fx = play.f;
         play.sm = &fx.Resume(5, gold);
         ASSERT_EQ(play.sm->m_Localidxcp, EN_CP_IDX::CP3_4_1);

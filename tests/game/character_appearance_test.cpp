@@ -126,7 +126,7 @@ TEST(CharacterAppearanceSheet, FrameNamesAreWhatFollowsTheLastSlash) {
 
 TEST(CharacterAppearanceLibrary, WithoutALibraryItSaysSoAndStillFollowsMovement) {
     Engine engine;
-    test::LogCapture log;
+    gb::test::LogCapture log;
     CharacterAppearance* look = nullptr;
     engine.build_scene("Fixture", [&](Engine& e) {
         look = &e.create_object("Lonely").add_component<CharacterAppearance>();

@@ -14,7 +14,7 @@
 namespace gb::game {
 namespace {
 
-using test::LogCapture;
+using gb::test::LogCapture;
 
 struct SlotFixture : ::testing::Test {
     SaveStore store;

@@ -9,11 +9,12 @@
 #include "engine/camera/camera.h"
 #include "engine/engine.h"
 #include "game/scenes/island_map.h"
+#include "tests/game/shared_constants.h"
 
 namespace gb::game {
 namespace {
 
-constexpr uint32_t HERO_SOLIDS = 1u << 3;
+using test::HERO_SOLIDS;
 constexpr uint32_t SHIP_SOLIDS = 1u << 8;
 
 class CossackMap : public ::testing::Test {

@@ -11,6 +11,7 @@
 #include "game/menus/rod_make_window.h"
 #include "game/menus/ship_make_window.h"
 #include "tests/game/shop_fixture.h"
+#include "tests/game/shared_constants.h"
 
 namespace gb::game {
 namespace {
@@ -18,8 +19,8 @@ namespace {
 using EN_ITEM = ItemPara::EN_ITEM;
 using test::ShopFixture;
 
-constexpr Color RED{1.0f, 0.0f, 0.0f, 1.0f};
-constexpr Color WHITE{1.0f, 1.0f, 1.0f, 1.0f};
+using test::RED;
+using test::WHITE;
 constexpr int YAMITT = static_cast<int>(EN_KIND_FISH::N003_YAMITT);        // small
 constexpr int HITODEMEL = static_cast<int>(EN_KIND_FISH::N004_HITODEMEL);  // small
 constexpr int UMAAJI = static_cast<int>(EN_KIND_FISH::N005_UMAAJI);        // middle-sized

@@ -16,7 +16,7 @@
 namespace gb::game {
 namespace {
 
-class DayClock : public ::testing::Test {
+class DayClockTest : public ::testing::Test {
 protected:
     DispChangeManager& StartAt(int hour, int tenmin) {
         field.engine.save().set_int("KeyGameTime_0", hour);
@@ -46,7 +46,7 @@ protected:
     DispChangeManager* clock = nullptr;
 };
 
-TEST_F(DayClock, TheLabelReadsAmFromSevenToSixFiftyAndPmOtherwise) {
+TEST_F(DayClockTest, TheLabelReadsAmFromSevenToSixFiftyAndPmOtherwise) {
     struct Row {
         int hour, tenmin;
         const char* label;
@@ -59,7 +59,7 @@ TEST_F(DayClock, TheLabelReadsAmFromSevenToSixFiftyAndPmOtherwise) {
     EXPECT_EQ(Label(), "9:30am") << "the stored time is shown at once";
 }
 
-TEST_F(DayClock, ASaveAtSixFiftyResumesThereAndTheFirstTickTurnsTheNightOn) {
+TEST_F(DayClockTest, ASaveAtSixFiftyResumesThereAndTheFirstTickTurnsTheNightOn) {
     StartAt(18, 5);
     field.engine.run_seconds(3.0);
     EXPECT_FALSE(LooksLikeNight());
@@ -84,7 +84,7 @@ TEST_F(DayClock, ASaveAtSixFiftyResumesThereAndTheFirstTickTurnsTheNightOn) {
     EXPECT_EQ(field.SlotInt("KeyGameTime_TenMin"), 1);
 }
 
-TEST_F(DayClock, TheMorningComesAtSevenAndSettlesTheSubmarineWait) {
+TEST_F(DayClockTest, TheMorningComesAtSevenAndSettlesTheSubmarineWait) {
     field.engine.save().set_int("KEY_EVSUB_CP4_MAKESUBMARIN_0", DispChangeManager::SUBMARIN_WAITING);
     StartAt(6, 5);
     field.engine.run_seconds(3.0);
@@ -99,7 +99,7 @@ TEST_F(DayClock, TheMorningComesAtSevenAndSettlesTheSubmarineWait) {
     EXPECT_EQ(field.SlotInt("KEY_EVSUB_CP4_MAKESUBMARIN"), DispChangeManager::SUBMARIN_MORNING);
 }
 
-TEST_F(DayClock, AStoppedClockKeepsItsTimeAndLabelUntilItRunsAgain) {
+TEST_F(DayClockTest, AStoppedClockKeepsItsTimeAndLabelUntilItRunsAgain) {
     StartAt(10, 0);
     field.engine.run_seconds(11.0);
     ASSERT_EQ(Label(), "10:10am");
@@ -113,7 +113,7 @@ TEST_F(DayClock, AStoppedClockKeepsItsTimeAndLabelUntilItRunsAgain) {
     EXPECT_EQ(Label(), "10:20am");
 }
 
-TEST_F(DayClock, SettingTheHourCoversTheScreenOnlyWhenTheLookChangesOrIsAskedFor) {
+TEST_F(DayClockTest, SettingTheHourCoversTheScreenOnlyWhenTheLookChangesOrIsAskedFor) {
     StartAt(9, 0);
     field.engine.run_seconds(3.0);
     clock->PUB_Set_GameTime(7, false, false);

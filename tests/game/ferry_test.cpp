@@ -13,6 +13,7 @@
 #include "game/world/capten_ship_move_manager.h"
 #include "game/world/pepole_controller.h"
 #include "tests/game/field_fixture.h"
+#include "tests/game/shared_constants.h"
 
 namespace gb::game {
 namespace {
@@ -22,18 +23,18 @@ using Ferry = CaptenShipMoveManager;
 constexpr double FRAME = 1.0 / 60.0;
 constexpr double WHOLE_VOYAGE = 20.0;  // the longest route, both walks and the arrival line
 constexpr float NEAR = 0.05f;          // world units: a tween's end is exact within this
+constexpr int CHAPTER4_TALE_TOLD = 7;
 
-float Distance(Vec3 a, Vec3 b) {
-    return Vec2{a.x - b.x, a.y - b.y}.length();
-}
+using test::Distance;
 
 struct FerryField : test::FieldFixture {
     FerryField(EN_ISLANDNUM last, int gold) {
         engine.save().set_int("KeyStoryOldMap_0", static_cast<int>(last));
         engine.save().set_int("KeyGold_0", gold);
+        // Chapter 4 under way (the temple's tale told), the hero without a ship of his own.
+        engine.save().set_int(FIN_KEY, CHAPTER4_TALE_TOLD);
         StartAndSettle();
         ferry = Find("StoryManager").get_component<Ferry>();
-        ferry->PUB_CaptenRest();
         captain = Find("m_CP1_7_Capten").get_component_in_children<PepoleController>(true);
     }
 

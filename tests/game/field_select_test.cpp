@@ -5,14 +5,15 @@
 #include <array>
 
 #include "tests/game/select_fixture.h"
+#include "tests/game/shared_constants.h"
 
 namespace gb::game {
 namespace {
 
 using test::LinkTrace;
 
-constexpr const char* LEFT = "GameUiController.BTN_SelectBtn(true)";
-constexpr const char* RIGHT = "GameUiController.BTN_SelectBtn(false)";
+using test::LEFT;
+using test::RIGHT;
 
 TEST(FieldSelect, SideButtonsShowTogetherAndStackedButtonsReplaceThem) {
     test::SelectFixture field;

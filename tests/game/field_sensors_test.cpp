@@ -23,22 +23,22 @@ namespace gb::game::test {
 namespace {
 
 using namespace std::string_literals;
-using Kind = ItemPara::EN_ITEM;
+using ItemKind = ItemPara::EN_ITEM;
 
 struct ChestCase {
     const char* id;
     const char* property;
     gb::MapPropertyValue content;
-    Kind kind;
+    ItemKind kind;
     int32_t value;  // the index, or the gold
 };
 
 const ChestCase CHESTS[] = {
-    {"MAP02_ID01", "rod", "R09_FLOG"s, Kind::ROD, 8},
-    {"MAP06_ID01", "knife", "N03_IRON"s, Kind::KNIFE, 2},
-    {"MAP08_ID01", "food", "F02_SP_HIMOMUSI"s, Kind::FISHFOOD, 1},
-    {"MAP08_ID02", "gold", 120, Kind::GOLD, 120},
-    {"MAP08_ID03", "gold", 0, Kind::GOLD, 0},
+    {"MAP02_ID01", "rod", "R09_FLOG"s, ItemKind::ROD, 8},
+    {"MAP06_ID01", "knife", "N03_IRON"s, ItemKind::KNIFE, 2},
+    {"MAP08_ID01", "food", "F02_SP_HIMOMUSI"s, ItemKind::FISHFOOD, 1},
+    {"MAP08_ID02", "gold", 120, ItemKind::GOLD, 120},
+    {"MAP08_ID03", "gold", 0, ItemKind::GOLD, 0},
 };
 
 TEST(FieldChest, EachChestGivesItsContentOnceAnnouncesItAndStaysOpen) {
@@ -67,7 +67,7 @@ TEST(FieldChest, EachChestGivesItsContentOnceAnnouncesItAndStaysOpen) {
         field.Press("GameUiController.BTN_Check");
         field.engine.run_seconds(1.2);  // the gold counts up
 
-        if (c.kind == Kind::GOLD)
+        if (c.kind == ItemKind::GOLD)
             EXPECT_EQ(field.ui->PUB_GetGold(), gold_before + c.value);
         else
             EXPECT_EQ(Common::Get_SlotInt(held, 0), held_before + 1);
@@ -85,7 +85,7 @@ TEST(FieldChest, EachChestGivesItsContentOnceAnnouncesItAndStaysOpen) {
         const size_t announced = field.items.shown.size();
         chest.PUB_ChestOpen();
         EXPECT_EQ(field.items.shown.size(), announced);
-        if (c.kind != Kind::GOLD) {
+        if (c.kind != ItemKind::GOLD) {
             EXPECT_EQ(Common::Get_SlotInt(held, 0), held_before + 1);
         }
         field.WalkTo({6.0f * static_cast<float>(i), 3.0f});
@@ -117,7 +117,7 @@ public:
             chest = &e.create_object("Chest").add_component<ChestSenser>();
             chest->m_ID = EN_CHEST_ID::MAP14_ID02;
             chest->m_Type = EN_CHECK::LOCK_CHEST;
-            chest->m_ItemType = Kind::GOLD;
+            chest->m_ItemType = ItemKind::GOLD;
             chest->m_GoldIdx = 7;
             chest->m_SucPossword = {2, 0, 3};
             chest->m_LockCrossChest = pad;

@@ -108,12 +108,12 @@ TEST(FieldStore, ThePeriodicFlushReachesTheDiskEverySaveInterval) {
         disk.load();
         return disk.get_int("KeyGold_0", -1);
     };
-    // Ten times faster, so a frame is 0.2 s of game time and the flush falls on a frame.
-    field.engine.clock().set_time_scale(10.0f);
-    const auto frames_for = [](double game_seconds) { return static_cast<int>(game_seconds / 0.2 + 0.5); };
-    field.engine.run_frames(frames_for(Common::SAVE_TIME_INTERVAL - 1.0));
+    // A hundred times faster, so a frame is 2 s of game time and twenty minutes pass in few frames.
+    field.engine.clock().set_time_scale(100.0f);
+    const auto frames_for = [](double game_seconds) { return static_cast<int>(game_seconds / 2.0 + 0.5); };
+    field.engine.run_frames(frames_for(Common::SAVE_TIME_INTERVAL - 4.0));
     EXPECT_EQ(on_disk(), -1);
-    field.engine.run_frames(frames_for(1.2));
+    field.engine.run_frames(frames_for(8.0));
     EXPECT_EQ(on_disk(), 277);
     ui.PUB_UPDGold(1);
     field.engine.run_frames(frames_for(Common::SAVE_TIME_INTERVAL));

@@ -15,7 +15,7 @@ namespace {
 
 using test::MenusFixture;
 
-constexpr auto MAGURO = EN_KIND_FISH::N007_MAGUROIDER;
+constexpr auto MAGURO_KIND = EN_KIND_FISH::N007_MAGUROIDER;
 
 TEST(FishSizeText, TwoDecimalsAndCm) {
     const struct {
@@ -43,8 +43,8 @@ TEST(FishBookCatch, CountsEveryCatchAndKeepsTheBiggest) {
     } catches[] = {{12.3f, false, 5, "20.00cm"}, {20.0f, false, 6, "20.00cm"}, {25.5f, true, 7, "25.50cm"}};
     for (const auto& c : catches) {
         SCOPED_TRACE(c.size);
-        EXPECT_EQ(f.fish->PUB_FishUpdate(MAGURO, c.size), c.record);
-        EXPECT_EQ(f.fish->PUB_GetFishNum(MAGURO), c.count);
+        EXPECT_EQ(f.fish->PUB_FishUpdate(MAGURO_KIND, c.size), c.record);
+        EXPECT_EQ(f.fish->PUB_GetFishNum(MAGURO_KIND), c.count);
         EXPECT_EQ(f.SlotInt("KeyFishGetCnt6"), c.count);
         f.fish->BTN_SelectFishInfo(6);
         EXPECT_EQ(f.fish->m_Size->text(), c.shown);

@@ -9,12 +9,13 @@
 #include "game/foundation/localize.h"
 #include "game/menus/main_item_list_window.h"
 #include "tests/game/fishing_fixture.h"
+#include "tests/game/shared_constants.h"
 
 namespace gb::game {
 namespace {
 
-constexpr Color WHITE{1.0f, 1.0f, 1.0f, 1.0f};
-constexpr Color RED{1.0f, 0.0f, 0.0f, 1.0f};
+using test::RED;
+using test::WHITE;
 
 // The presentation of a fish landed off camera: the record of the fish, then the result.
 void ShowResult(test::FishingFixture& f, EN_KIND_FISH kind) {

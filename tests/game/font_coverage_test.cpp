@@ -1,32 +1,24 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/render/bitmap_font.h"
+#include "tests/support/files.h"
 
 namespace gb {
 namespace {
-
-std::string read_all(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 // The shipped font must hold every character the text tables use; when this
 // fails, refresh it with `cmake --build build/release --target glyphs`.
 TEST(FontCoverage, EveryCharacterOfTheTextTablesHasAGlyph) {
     const std::filesystem::path content = GB_CONTENT_DIR;
     BitmapFont font;
-    font.load_hex(read_all(content / "fonts" / "glyphs.hex"));
+    font.load_hex(test::read_file_bytes(content / "fonts" / "glyphs.hex"));
     ASSERT_GT(font.glyph_count(), 0u);
     EXPECT_EQ(font.malformed_lines(), 0);
     for (const auto& entry : std::filesystem::directory_iterator(content / "text")) {
         if (entry.path().extension() != ".csv") continue;
-        for (char32_t c : decode_utf8(read_all(entry.path()))) {
+        for (char32_t c : decode_utf8(test::read_file_bytes(entry.path()))) {
             if (c < 0x20) continue;
             EXPECT_NE(font.find(c), nullptr)
                 << entry.path().filename() << " uses U+" << std::hex << static_cast<uint32_t>(c);

@@ -67,7 +67,7 @@ TEST(GameOver, RetryRestartsFromTheRestartPointAndKeepsTheSave) {
         EXPECT_FALSE(s.window->m_ThisWind->is_open());
         EXPECT_FALSE(s.f.story->PUB_CheckGameover());
         EXPECT_EQ(s.f.story->m_Localidxcp, EN_CP_IDX::CP5_3_1);
-        EXPECT_EQ(s.f.story->m_CntSequence, 0);
+        EXPECT_EQ(s.f.story->m_CntSequence, 1);  // step 0 ran and waits at the portal
         s.f.engine.run_seconds(3.0);
         EXPECT_EQ(s.f.engine.save().values(), before);
     }

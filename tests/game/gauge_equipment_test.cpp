@@ -6,7 +6,7 @@ namespace {
 
 using GaugeEquipment = GaugeFixture;
 
-constexpr int32_t NONE = -1;
+constexpr int32_t NO_MAT = -1;
 int32_t Id(EN_ROD r) {
     return static_cast<int32_t>(r);
 }
@@ -30,32 +30,32 @@ TEST_F(GaugeEquipment, EachPieceChangesItsNumbers) {
     };
     const int32_t S = FishPara::SIZE_S, M = FishPara::SIZE_M, L = FishPara::SIZE_L;
     const Case cases[] = {
-        {"nothing", EN_BOOST::NULL_, NONE, NONE, NONE, M, 0, 0.0f, 1, 1.0f, 1.0f, 1},
-        {"gauge boost", EN_BOOST::GAGE, NONE, NONE, NONE, M, 0, 0.0f, 1, 1.5f, 0.5f, 1},
-        {"item boost", EN_BOOST::ITEM, NONE, NONE, NONE, M, 0, 0.0f, 1, 1.0f, 1.0f, 1},
-        {"worm", EN_BOOST::NULL_, NONE, Id(EN_FOOD::F01_HIMOMUSI), NONE, M, 0, 0.0f, 1, 1.0f, 1.0f, 2},
-        {"sp worm", EN_BOOST::NULL_, NONE, Id(EN_FOOD::F02_SP_HIMOMUSI), NONE, M, 0, 0.0f, 1, 1.0f, 1.0f, 3},
-        {"hp worm", EN_BOOST::NULL_, NONE, Id(EN_FOOD::F03_HP_HIMOMUSI), NONE, M, 0, 0.0f, 1, 1.0f, 1.0f, 4},
-        {"shrimp", EN_BOOST::NULL_, NONE, Id(EN_FOOD::F04_TUNOEBI), NONE, M, 1, 0.0f, 1, 1.0f, 1.0f, 1},
-        {"sp shrimp", EN_BOOST::NULL_, NONE, Id(EN_FOOD::F05_SP_TUNOEBI), NONE, M, 2, 0.0f, 1, 1.0f, 1.0f, 1},
-        {"hp shrimp", EN_BOOST::NULL_, NONE, Id(EN_FOOD::F06_HP_TUNOEBI), NONE, M, 3, 0.0f, 1, 1.0f, 1.0f, 1},
-        {"paste on M", EN_BOOST::NULL_, NONE, Id(EN_FOOD::F07_PASTE), NONE, M, 0, 0.2f, 1, 1.0f, 1.0f, 1},
-        {"paste on S", EN_BOOST::NULL_, NONE, Id(EN_FOOD::F07_PASTE), NONE, S, 0, 0.0f, 1, 1.0f, 1.0f, 1},
-        {"sp paste on S", EN_BOOST::NULL_, NONE, Id(EN_FOOD::F08_SP_PASTE), NONE, S, 0, 0.2f, 1, 1.0f, 1.0f,
+        {"nothing", EN_BOOST::NULL_, NO_MAT, NO_MAT, NO_MAT, M, 0, 0.0f, 1, 1.0f, 1.0f, 1},
+        {"gauge boost", EN_BOOST::GAGE, NO_MAT, NO_MAT, NO_MAT, M, 0, 0.0f, 1, 1.5f, 0.5f, 1},
+        {"item boost", EN_BOOST::ITEM, NO_MAT, NO_MAT, NO_MAT, M, 0, 0.0f, 1, 1.0f, 1.0f, 1},
+        {"worm", EN_BOOST::NULL_, NO_MAT, Id(EN_FOOD::F01_HIMOMUSI), NO_MAT, M, 0, 0.0f, 1, 1.0f, 1.0f, 2},
+        {"sp worm", EN_BOOST::NULL_, NO_MAT, Id(EN_FOOD::F02_SP_HIMOMUSI), NO_MAT, M, 0, 0.0f, 1, 1.0f, 1.0f, 3},
+        {"hp worm", EN_BOOST::NULL_, NO_MAT, Id(EN_FOOD::F03_HP_HIMOMUSI), NO_MAT, M, 0, 0.0f, 1, 1.0f, 1.0f, 4},
+        {"shrimp", EN_BOOST::NULL_, NO_MAT, Id(EN_FOOD::F04_TUNOEBI), NO_MAT, M, 1, 0.0f, 1, 1.0f, 1.0f, 1},
+        {"sp shrimp", EN_BOOST::NULL_, NO_MAT, Id(EN_FOOD::F05_SP_TUNOEBI), NO_MAT, M, 2, 0.0f, 1, 1.0f, 1.0f, 1},
+        {"hp shrimp", EN_BOOST::NULL_, NO_MAT, Id(EN_FOOD::F06_HP_TUNOEBI), NO_MAT, M, 3, 0.0f, 1, 1.0f, 1.0f, 1},
+        {"paste on M", EN_BOOST::NULL_, NO_MAT, Id(EN_FOOD::F07_PASTE), NO_MAT, M, 0, 0.2f, 1, 1.0f, 1.0f, 1},
+        {"paste on S", EN_BOOST::NULL_, NO_MAT, Id(EN_FOOD::F07_PASTE), NO_MAT, S, 0, 0.0f, 1, 1.0f, 1.0f, 1},
+        {"sp paste on S", EN_BOOST::NULL_, NO_MAT, Id(EN_FOOD::F08_SP_PASTE), NO_MAT, S, 0, 0.2f, 1, 1.0f, 1.0f,
          1},
-        {"hp paste on L", EN_BOOST::NULL_, NONE, Id(EN_FOOD::F09_HP_PASTE), NONE, L, 0, 0.2f, 1, 1.0f, 1.0f,
+        {"hp paste on L", EN_BOOST::NULL_, NO_MAT, Id(EN_FOOD::F09_HP_PASTE), NO_MAT, L, 0, 0.2f, 1, 1.0f, 1.0f,
          1},
-        {"hp paste on M", EN_BOOST::NULL_, NONE, Id(EN_FOOD::F09_HP_PASTE), NONE, M, 0, 0.0f, 1, 1.0f, 1.0f,
+        {"hp paste on M", EN_BOOST::NULL_, NO_MAT, Id(EN_FOOD::F09_HP_PASTE), NO_MAT, M, 0, 0.0f, 1, 1.0f, 1.0f,
          1},
-        {"eye", EN_BOOST::NULL_, NONE, Id(EN_FOOD::F10_EYE), NONE, M, 0, 0.0f, 1, 1.0f, 1.0f, 1},
-        {"shell rod", EN_BOOST::NULL_, Id(EN_ROD::R03_SHELL), NONE, NONE, M, 0, 0.0f, 2, 1.0f, 1.0f, 1},
-        {"horn rod", EN_BOOST::NULL_, Id(EN_ROD::R04_HORN), NONE, NONE, M, 0, 0.0f, 1, 1.0f, 1.0f, 2},
-        {"wood rod", EN_BOOST::NULL_, Id(EN_ROD::R01_WOOD), NONE, NONE, M, 0, 0.0f, 1, 1.0f, 1.0f, 1},
-        {"devil dress", EN_BOOST::NULL_, NONE, NONE, Id(EN_DRESS::D02_DEVIL), M, 0, 0.0f, 1, 1.0f, 1.0f, 2},
-        {"indian dress", EN_BOOST::NULL_, NONE, NONE, Id(EN_DRESS::D03_INDIAN), M, 0, 0.1f, 1, 1.0f, 1.0f, 1},
-        {"indian dress, paste on M", EN_BOOST::NULL_, NONE, Id(EN_FOOD::F07_PASTE), Id(EN_DRESS::D03_INDIAN),
+        {"eye", EN_BOOST::NULL_, NO_MAT, Id(EN_FOOD::F10_EYE), NO_MAT, M, 0, 0.0f, 1, 1.0f, 1.0f, 1},
+        {"shell rod", EN_BOOST::NULL_, Id(EN_ROD::R03_SHELL), NO_MAT, NO_MAT, M, 0, 0.0f, 2, 1.0f, 1.0f, 1},
+        {"horn rod", EN_BOOST::NULL_, Id(EN_ROD::R04_HORN), NO_MAT, NO_MAT, M, 0, 0.0f, 1, 1.0f, 1.0f, 2},
+        {"wood rod", EN_BOOST::NULL_, Id(EN_ROD::R01_WOOD), NO_MAT, NO_MAT, M, 0, 0.0f, 1, 1.0f, 1.0f, 1},
+        {"devil dress", EN_BOOST::NULL_, NO_MAT, NO_MAT, Id(EN_DRESS::D02_DEVIL), M, 0, 0.0f, 1, 1.0f, 1.0f, 2},
+        {"indian dress", EN_BOOST::NULL_, NO_MAT, NO_MAT, Id(EN_DRESS::D03_INDIAN), M, 0, 0.1f, 1, 1.0f, 1.0f, 1},
+        {"indian dress, paste on M", EN_BOOST::NULL_, NO_MAT, Id(EN_FOOD::F07_PASTE), Id(EN_DRESS::D03_INDIAN),
          M, 0, 0.3f, 1, 1.0f, 1.0f, 1},
-        {"indian dress, paste on L", EN_BOOST::NULL_, NONE, Id(EN_FOOD::F07_PASTE), Id(EN_DRESS::D03_INDIAN),
+        {"indian dress, paste on L", EN_BOOST::NULL_, NO_MAT, Id(EN_FOOD::F07_PASTE), Id(EN_DRESS::D03_INDIAN),
          L, 0, 0.1f, 1, 1.0f, 1.0f, 1},
         {"horn, hp worm, devil", EN_BOOST::NULL_, Id(EN_ROD::R04_HORN), Id(EN_FOOD::F03_HP_HIMOMUSI),
          Id(EN_DRESS::D02_DEVIL), M, 0, 0.0f, 1, 1.0f, 1.0f, 6},
@@ -116,7 +116,7 @@ TEST_F(GaugeEquipment, ABaitThatEmptiesEveryHeartLandsTheFishWithoutAGauge) {
 TEST_F(GaugeEquipment, WithoutAFieldControllerTheGaugeRunsBare) {
     gauge->m_GameUiController = nullptr;
     EXPECT_FALSE(Open(EN_KIND_FISH::N002_NAMAZGAS));
-    EXPECT_EQ(gauge->m_SetFood, NONE);
+    EXPECT_EQ(gauge->m_SetFood, NO_MAT);
     EXPECT_EQ(gauge->m_HitSafeNG, 1);
     EXPECT_EQ(StrikeInside(), 2);
 }

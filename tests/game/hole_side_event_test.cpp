@@ -9,11 +9,12 @@
 #include "game/world/pepole_controller.h"
 #include "game/world/warp_senser.h"
 #include "tests/game/field_fixture.h"
+#include "tests/game/shared_constants.h"
 
 namespace gb::game {
 namespace {
 
-constexpr const char* LEFT = "GameUiController.BTN_SelectBtn(true)";
+using test::LEFT;
 
 struct HoleScene : test::FieldFixture {
     explicit HoleScene(int saved_hole) {

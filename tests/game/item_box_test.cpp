@@ -12,8 +12,8 @@
 namespace gb::game {
 namespace {
 
-constexpr EN_MAT A = EN_MAT::MAT_N001_1_D;
-constexpr EN_MAT B = EN_MAT::MAT_N002_1_D;
+constexpr EN_MAT MAT_A = EN_MAT::MAT_N001_1_D;
+constexpr EN_MAT MAT_B = EN_MAT::MAT_N002_1_D;
 
 class ItemBoxTest : public ::testing::Test {
 protected:
@@ -43,8 +43,8 @@ protected:
 // A whole bag stack goes into box slot 2 (the bag closes its gap, the box keeps its place),
 // then part of it comes back into the bag.
 TEST_F(ItemBoxTest, MaterialsGoIntoAChosenSlotAndComeBack) {
-    f.StoreSlot(0, A, 10);
-    f.StoreSlot(1, B, 5);
+    f.StoreSlot(0, MAT_A, 10);
+    f.StoreSlot(1, MAT_B, 5);
     f.Start();
     f.Call("ItemBoxWindow", "PUB_Open");
     ASSERT_TRUE(f.Open("ItemBoxWindow"));
@@ -67,19 +67,19 @@ TEST_F(ItemBoxTest, MaterialsGoIntoAChosenSlotAndComeBack) {
     EXPECT_TRUE(f.field.Played("E23_INOUT"));
 
     EXPECT_EQ(f.Flushed("KeyBoxMatNum2"), 6);
-    EXPECT_EQ(f.Flushed("KeyBoxMatType2"), static_cast<int>(A));
+    EXPECT_EQ(f.Flushed("KeyBoxMatType2"), static_cast<int>(MAT_A));
     EXPECT_EQ(f.Flushed("KeyBoxMatNum0", 0), 0);
-    EXPECT_EQ(f.Flushed("KeyBugMatType0"), static_cast<int>(B));
-    EXPECT_EQ(f.Flushed("KeyBugMatType1"), static_cast<int>(A));
+    EXPECT_EQ(f.Flushed("KeyBugMatType0"), static_cast<int>(MAT_B));
+    EXPECT_EQ(f.Flushed("KeyBugMatType1"), static_cast<int>(MAT_A));
     EXPECT_EQ(f.Flushed("KeyBugMatNum1"), 4);
 }
 
 // A slot holding 80 of A marks the other bag materials as not allowed, refuses them, and takes
 // at most 19 more of A: the quantity wraps to 0 after 19, and from 0 down to 19.
 TEST_F(ItemBoxTest, AFilledSlotTakesOnlyItsMaterialUpTo99) {
-    StoreBox(0, A, 80);
-    f.StoreSlot(0, B, 5);
-    f.StoreSlot(1, A, 30);
+    StoreBox(0, MAT_A, 80);
+    f.StoreSlot(0, MAT_B, 5);
+    f.StoreSlot(1, MAT_A, 30);
     f.Start();
     f.Call("ItemBoxWindow", "PUB_Open");
     StoreFrom(0, 0);
@@ -109,9 +109,9 @@ TEST_F(ItemBoxTest, AFilledSlotTakesOnlyItsMaterialUpTo99) {
 }
 
 TEST_F(ItemBoxTest, UnitsTheFullBagCannotTakeStayInTheBox) {
-    StoreBox(0, A, 20);
+    StoreBox(0, MAT_A, 20);
     for (int slot = 0; slot < MainItemListWindow::SLOT_NUM; ++slot)
-        f.StoreSlot(slot, B, Common::PRM_MAX_MAT);
+        f.StoreSlot(slot, MAT_B, Common::PRM_MAX_MAT);
     f.Start();
     f.Call("ItemBoxWindow", "PUB_Open");
     f.Press("ItemBoxWindow.BTN_SelectBoxMat(0)");
@@ -124,7 +124,7 @@ TEST_F(ItemBoxTest, UnitsTheFullBagCannotTakeStayInTheBox) {
 }
 
 TEST_F(ItemBoxTest, EmptySlotsRefuseTakingAndADamagedSlotLoadsEmpty) {
-    StoreBox(1, A, 5);
+    StoreBox(1, MAT_A, 5);
     StoreBox(3, static_cast<EN_MAT>(999), 5);
     f.Start();
     EXPECT_EQ(BoxShown(1), "x5");

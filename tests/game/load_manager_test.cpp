@@ -245,7 +245,7 @@ TEST_F(LoadManagerFixture, WhiteFlashBlinksThreeTimesHoldsAndFadesWithoutGivingT
 }
 
 TEST(LoadManagerBackTitle, WritesTheSaveStoreOutBeforeTheTitleSceneLoads) {
-    test::TempFolder folder;
+    gb::test::TempFolder folder;
     SaveStore store(folder / "save.dat");
     std::vector<std::string> trace;
     store.set_flush_step_hook([&](FlushStep step) {

@@ -12,11 +12,12 @@
 #include "engine/world/map_builder.h"
 #include "engine/world/map_object_properties.h"
 #include "engine/world/tiled_loader.h"
+#include "tests/support/files.h"
 
 namespace gb {
 namespace {
 
-const std::filesystem::path kContent(GB_CONTENT_DIR);
+using gb::test::kContent;
 constexpr float kCastReach = 5.0f;  // the aiming marker stays within this distance of the hero
 constexpr int kGoldenFrogs = 24;
 

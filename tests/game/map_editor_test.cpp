@@ -17,11 +17,12 @@
 #include "engine/world/tile_sheet.h"
 #include "engine/world/tiled_loader.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/files.h"
 
 namespace gb {
 namespace {
 
-const std::filesystem::path kContent(GB_CONTENT_DIR);
+using gb::test::kContent;
 
 std::vector<std::filesystem::path> shipped_maps() {
     std::vector<std::filesystem::path> maps;

@@ -14,11 +14,12 @@
 #include "game/menus/main_rady_window.h"
 #include "game/menus/window_lookup.h"
 #include "tests/game/field_fixture.h"
+#include "tests/game/shared_constants.h"
 
 namespace gb::game {
 namespace {
 
-constexpr double SLIDE_SECONDS = 1.0;  // every slide of the hub and the field's bars is over by then
+using test::SLIDE_SECONDS;
 
 const std::vector<std::string> LIST_PANELS = {"FishListPanel", "ItemListPanel", "LodListPanel",
                                               "FoodListPanel", "NifeListPanel", "DressListPanel",

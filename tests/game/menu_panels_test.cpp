@@ -16,11 +16,12 @@
 #include "game/title/volume_meter.h"
 #include "game/ui_anim/multi_outline.h"
 #include "tests/game/field_fixture.h"
+#include "tests/game/shared_constants.h"
 
 namespace gb::game {
 namespace {
 
-constexpr double SLIDE_SECONDS = 1.0;
+using test::SLIDE_SECONDS;
 
 class MenuPanels : public ::testing::Test {
 protected:

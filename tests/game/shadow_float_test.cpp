@@ -14,11 +14,12 @@
 #include "game/field/fish_shadow_controller.h"
 #include "game/field/fishing_float.h"
 #include "game/field/fishing_float_line.h"
+#include "tests/game/shared_constants.h"
 
 namespace gb::game {
 namespace {
 
-using Kind = UkiController::EN_KIND_UKI;
+using UkiKind = UkiController::EN_KIND_UKI;
 
 struct Bite {
     ST_FIHS_PARA para;
@@ -31,13 +32,13 @@ struct FloatScene {
     std::vector<Bite> bites;
 
     // Zones of the given kinds are on; the others stay off.
-    void Build(std::initializer_list<Kind> zones, const std::function<void(gb::Engine&)>& more) {
+    void Build(std::initializer_list<UkiKind> zones, const std::function<void(gb::Engine&)>& more) {
         e.build_scene("Game", [&](gb::Engine& engine) {
             gb::Object& uki = engine.create_object("Uki");
             uki_main = &engine.create_object("UkiMain", &uki);
             uki_main->add_component<gb::Rigidbody2D>(gb::BodyType::Kinematic);
-            for (auto [kind, radius] : {std::pair{Kind::HIT, 0.3f}, std::pair{Kind::HITMOVE, 3.0f},
-                                        std::pair{Kind::ESCAPE, 0.5f}}) {
+            for (auto [kind, radius] : {std::pair{UkiKind::HIT, 0.3f}, std::pair{UkiKind::HITMOVE, 3.0f},
+                                        std::pair{UkiKind::ESCAPE, 0.5f}}) {
                 gb::Object& zone = engine.create_object("Zone", uki_main);
                 zone.add_component<gb::CircleCollider2D>(radius).set_trigger(true);
                 auto& controller = zone.add_component<UkiController>(kind);
@@ -66,9 +67,7 @@ struct FloatScene {
     void Run(double seconds) { e.run_seconds(seconds); }
 };
 
-float Distance(gb::Vec3 a, gb::Vec3 b) {
-    return std::hypot(a.x - b.x, a.y - b.y);
-}
+using test::Distance;
 
 TEST(ShadowWander, LegsAlternateBetweenASwimAndARest) {
     FloatScene s;
@@ -95,19 +94,19 @@ TEST(ShadowApproach, OnlyTheFirstFishReachedSwimsToTheFloatAndBitesOnce) {
     FishShadowController* first = nullptr;
     FishShadowController* second = nullptr;
     // The escape zone stays on: a fish already swimming to the float is not driven off by it.
-    s.Build({Kind::HIT, Kind::HITMOVE, Kind::ESCAPE}, [&](gb::Engine& e) {
+    s.Build({UkiKind::HIT, UkiKind::HITMOVE, UkiKind::ESCAPE}, [&](gb::Engine& e) {
         first = &FloatScene::Shadow(e, "First", {2.0f, 0.0f}, EN_KIND_FISH::N001_FUNANGO);
         second = &FloatScene::Shadow(e, "Second", {-2.0f, 0.0f}, EN_KIND_FISH::N002_NAMAZGAS);
     });
     s.Run(0.1);
-    EXPECT_EQ(UkiController::PUB_FishHit, Kind::HITMOVE);
+    EXPECT_EQ(UkiController::PUB_FishHit, UkiKind::HITMOVE);
     EXPECT_FALSE(first->PUB_Get_AutoFishMove()) << "swimming to the float";
     EXPECT_TRUE(second->PUB_Get_AutoFishMove());
     s.Run(2.5);
     ASSERT_EQ(s.bites.size(), 1u);
     EXPECT_EQ(s.bites[0].shadow, &first->object());
     EXPECT_EQ(s.bites[0].para.m_KindFish, EN_KIND_FISH::N001_FUNANGO);
-    EXPECT_EQ(UkiController::PUB_FishHit, Kind::HIT);
+    EXPECT_EQ(UkiController::PUB_FishHit, UkiKind::HIT);
     EXPECT_LT(Distance(first->object().position(), s.uki_main->position()), 0.8f);
     EXPECT_NEAR(second->object().position().x, -2.0f, 1e-3f);
 }
@@ -116,7 +115,7 @@ TEST(ShadowApproach, TheGoldenFrogIgnoresTheFloatUnlessTheFrogRodIsOn) {
     for (bool frogRod : {false, true}) {
         FloatScene s;
         FishShadowController* frog = nullptr;
-        s.Build({Kind::HIT, Kind::HITMOVE}, [&](gb::Engine& e) {
+        s.Build({UkiKind::HIT, UkiKind::HITMOVE}, [&](gb::Engine& e) {
             frog = &FloatScene::Shadow(e, "Frog", {2.0f, 0.0f}, EN_KIND_FISH::N027_OUGONGAERU);
             frog->m_CheckHitRod = [frogRod](int32_t kind) {
                 return frogRod && kind == static_cast<int32_t>(EN_KIND_FISH::N027_OUGONGAERU);
@@ -130,13 +129,13 @@ TEST(ShadowApproach, TheGoldenFrogIgnoresTheFloatUnlessTheFrogRodIsOn) {
 TEST(ShadowApproach, AShadowThatLostItsFishCannotBeHooked) {
     FloatScene s;
     FishShadowController* fish = nullptr;
-    s.Build({Kind::HIT, Kind::HITMOVE}, [&](gb::Engine& e) {
+    s.Build({UkiKind::HIT, UkiKind::HITMOVE}, [&](gb::Engine& e) {
         fish = &FloatScene::Shadow(e, "Fish", {0.0f, 0.0f}, EN_KIND_FISH::N001_FUNANGO);
         fish->PUB_Set_FlagHitNone(true);
     });
     s.Run(1.0);
     EXPECT_TRUE(s.bites.empty());
-    EXPECT_EQ(UkiController::PUB_FishHit, Kind::NOHIT);
+    EXPECT_EQ(UkiController::PUB_FishHit, UkiKind::NOHIT);
     fish->PUB_SetFishPara(EN_KIND_FISH::N001_FUNANGO, 0, false, 0, true);  // the spawner reuses it
     s.Run(0.1);
     EXPECT_EQ(s.bites.size(), 1u);
@@ -145,7 +144,7 @@ TEST(ShadowApproach, AShadowThatLostItsFishCannotBeHooked) {
 TEST(ShadowEscape, AFloatLandingOnAFishDrivesItAwayAndItCannotBiteWhileFleeing) {
     FloatScene s;
     FishShadowController* fish = nullptr;
-    s.Build({Kind::ESCAPE}, [&](gb::Engine& e) {
+    s.Build({UkiKind::ESCAPE}, [&](gb::Engine& e) {
         fish = &FloatScene::Shadow(e, "Fish", {0.5f, 0.0f}, EN_KIND_FISH::N001_FUNANGO);
     });
     s.Run(0.1);

@@ -10,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "game/foundation/localize.h"
 #include "tests/game/shop_fixture.h"
+#include "tests/game/shared_constants.h"
 
 namespace gb::game {
 namespace {
@@ -17,8 +18,8 @@ namespace {
 using EN_ITEM = ItemPara::EN_ITEM;
 using EN_SHOP = ItemPara::EN_SHOP;
 
-constexpr Color RED{1.0f, 0.0f, 0.0f, 1.0f};
-constexpr Color WHITE{1.0f, 1.0f, 1.0f, 1.0f};
+using test::RED;
+using test::WHITE;
 
 class ShopTest : public ::testing::Test {
 protected:

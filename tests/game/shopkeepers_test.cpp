@@ -15,12 +15,12 @@ namespace gb::game {
 namespace {
 
 TEST(Shopkeepers, EachOpensTheShopOnHisIslandsList) {
-    using SHOP = ItemPara::EN_SHOP;
+    using SHOP_KIND = ItemPara::EN_SHOP;
     const struct {
         const char* keeper;
-        SHOP list;
+        SHOP_KIND list;
     } keepers[] = {
-        {"DADAN_Shopkeeper", SHOP::DADAN},
+        {"DADAN_Shopkeeper", SHOP_KIND::DADAN},
     };
     for (const auto& [keeper, list] : keepers) {
         SCOPED_TRACE(keeper);

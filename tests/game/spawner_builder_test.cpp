@@ -14,11 +14,12 @@
 #include "game/field/hero_builder.h"
 #include "game/scenes/scene_store_binding.h"
 #include "tests/game/spawner_fixture.h"
+#include "tests/support/files.h"
 
 namespace gb::game {
 namespace {
 
-const std::filesystem::path kContent(GB_CONTENT_DIR);
+using gb::test::kContent;
 
 TEST(SpawnerBuilder, TheFirstIslandsAreasReportTheHeroAndNameTheirGoldenFrogArea) {
     const gb::MapLoadResult loaded = gb::load_tiled_map(kContent / "maps" / "FIRSTISLAND.tmj");
@@ -115,11 +116,11 @@ TEST(SpawnerBuilder, TheHerosFloatZonesAndMarkerGetTheirBehaviour) {
         attached = AttachFishingFloat(engine);
     });
     EXPECT_TRUE(attached.problems.empty()) << attached.problems.front();
-    using Kind = UkiController::EN_KIND_UKI;
+    using ShadowKind = UkiController::EN_KIND_UKI;
     ASSERT_NE(attached.zones[0], nullptr);
     EXPECT_EQ(attached.zones[0]->object().name(), "UkiHit");
-    EXPECT_EQ(attached.zones[0]->m_KINDUki, Kind::HIT);
-    EXPECT_EQ(attached.zones[2]->m_KINDUki, Kind::ESCAPE);
+    EXPECT_EQ(attached.zones[0]->m_KINDUki, ShadowKind::HIT);
+    EXPECT_EQ(attached.zones[2]->m_KINDUki, ShadowKind::ESCAPE);
     ASSERT_NE(attached.marker, nullptr);
     EXPECT_EQ(attached.marker->object().layer(), FISH_WATER_LAYER);
 

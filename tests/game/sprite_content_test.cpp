@@ -9,6 +9,7 @@
 
 #include "engine/render/atlas.h"
 #include "engine/render/sprite_library.h"
+#include "tests/support/files.h"
 
 namespace gb {
 namespace {
@@ -144,12 +145,6 @@ TEST_F(SpriteContent, TheTitleHasItsCloudsIconsAndLoadingAnimation) {
 namespace gb {
 namespace {
 
-std::string read_all(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 // JSON may write "/" as "\\/", as the map editor does.
 std::string without_escaped_slashes(std::string text) {
@@ -165,9 +160,9 @@ std::string everything_that_names_sprites() {
     for (const char* folder : {"content", "game"}) {
         for (const auto& entry : std::filesystem::recursive_directory_iterator(root / folder)) {
             const std::string ext = entry.path().extension().string();
-            if (ext == ".cpp" || ext == ".h") all += read_all(entry.path());
+            if (ext == ".cpp" || ext == ".h") all += gb::test::read_file_bytes(entry.path());
             if (ext == ".json" || ext == ".tmj" || ext == ".tsj")
-                all += without_escaped_slashes(read_all(entry.path()));
+                all += without_escaped_slashes(gb::test::read_file_bytes(entry.path()));
         }
     }
     return all;

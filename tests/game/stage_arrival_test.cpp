@@ -12,11 +12,12 @@
 #include "game/foundation/enum_names.h"
 #include "game/scenes/island_map.h"
 #include "tests/game/field_fixture.h"
+#include "tests/game/shared_constants.h"
 
 namespace gb::game {
 namespace {
 
-constexpr uint32_t HERO_SOLIDS = 1u << 3;
+using test::HERO_SOLIDS;
 constexpr double FISH_WAIT_SECONDS = 12.0;  // spawn ticks come every 1 to 2.5 s, each area at even odds
 
 Object* MapOf(Engine& engine, EN_ISLANDNUM island) {

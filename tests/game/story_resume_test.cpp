@@ -44,16 +44,16 @@ TEST(StoryResume, EveryFinishedChapterResumesItsPartOnItsIslandAndValuesOutsideT
         {0, Island::FIRSTISLAND, Island::Cossack, 1, EN_CP_IDX::CP2_1_1, false},
         {1, Island::FIRSTISLAND, Island::Cossack, 2, EN_CP_IDX::CP2_2_1, false, 1},  // waits for the Brave's talk
         {2, Island::Cossack, Island::DADAN, 3, EN_CP_IDX::CP3_1_1, false, 1},  // waits for the hole's villager
-        {3, Island::DADAN, Island::MITURIN, 4, EN_CP_IDX::CP3_2_1, false},
+        {3, Island::DADAN, Island::MITURIN, 4, EN_CP_IDX::CP3_2_1, false, 1},  // waits for the path to the lake
         {4, Island::DADAN, Island::DADAN, 5, EN_CP_IDX::CP3_3_1, false, 1},  // waits for the captain or the fifth villager
         {5, Island::MITURIN, Island::MITURIN, 6, EN_CP_IDX::CP3_4_1, false, 1},  // waits for the captain
-        {6, Island::THE_PADOC, Island::THE_PADOC, 7, EN_CP_IDX::CP4_1_1, true},
-        {7, Island::THE_PADOC, Island::THE_PADOC, 8, EN_CP_IDX::CP4_2_1, true},
-        {8, Island::THE_PADOC, Island::THE_PADOC, 9, EN_CP_IDX::CP4_3_1, true},
-        {9, Island::THE_PADOC, Island::THE_PADOC, 10, EN_CP_IDX::CP4_4_1, true},
-        {10, Island::THE_PADOC, Island::THE_PADOC, 11, EN_CP_IDX::CP5_1_1, true},
-        {11, Island::KAITEISHINDEN, Island::KAITEISHINDEN, 12, EN_CP_IDX::CP5_2_1, true},
-        {12, Island::KAITEISHINDEN, Island::KAITEISHINDEN, 13, EN_CP_IDX::CP5_3_1, true},
+        {6, Island::THE_PADOC, Island::THE_PADOC, 7, EN_CP_IDX::CP4_1_1, true, 1},  // waits for the temple's villager
+        {7, Island::THE_PADOC, Island::THE_PADOC, 8, EN_CP_IDX::CP4_2_1, true, 1},  // waits for the shipwright
+        {8, Island::THE_PADOC, Island::THE_PADOC, 9, EN_CP_IDX::CP4_3_1, true, 1},  // the order
+        {9, Island::THE_PADOC, Island::THE_PADOC, 10, EN_CP_IDX::CP4_4_1, true, 1},  // the submarine
+        {10, Island::THE_PADOC, Island::THE_PADOC, 11, EN_CP_IDX::CP5_1_1, true, 1},  // waits for the temple's warp
+        {11, Island::KAITEISHINDEN, Island::KAITEISHINDEN, 12, EN_CP_IDX::CP5_2_1, true, 1},  // waits at the portal
+        {12, Island::KAITEISHINDEN, Island::KAITEISHINDEN, 13, EN_CP_IDX::CP5_3_1, true, 1},  // waits at the portal
         {13, Island::KAITEISHINDEN, Island::KAITEISHINDEN, 14, EN_CP_IDX::CP5_4_1, true},
         {14, Island::KAITEISHINDEN, Island::THE_PADOC, 15, EN_CP_IDX::CP6_1_1, true},
         {14, Island::FIRSTISLAND, Island::FIRSTISLAND, 15, EN_CP_IDX::CP6_1_1, true},
@@ -247,7 +247,7 @@ TEST(StoryResume, ALostFrogBattleRestartsTheResumeAndPutsTheFrogBackEachTime) {
         f.engine.run_seconds(0.6);
         EXPECT_FALSE(sm.PUB_CheckGameover());
         EXPECT_EQ(sm.m_Localidxcp, EN_CP_IDX::CP5_3_1);
-        EXPECT_EQ(sm.m_CntSequence, 0);
+        EXPECT_EQ(sm.m_CntSequence, 1);  // step 0 ran and waits at the portal
         f.engine.run_seconds(2.0);
         EXPECT_EQ(frog_object.position().xy(), (Vec2{0, 0}));
         f.engine.run_seconds(1.0);

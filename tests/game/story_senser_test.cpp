@@ -20,7 +20,7 @@
 namespace gb::game {
 namespace {
 
-using Kind = StoryStartSenser::EN_KIND_STORYPROGRESS;
+using SenserKind = StoryStartSenser::EN_KIND_STORYPROGRESS;
 
 constexpr Vec3 FAR{-30.0f, -30.0f, 0.0f};
 
@@ -29,13 +29,13 @@ struct SenserScene {
         engine.build_scene("Game", [this](gb::Engine& e) {
             e.create_object("Systems").add_component<SceneStoreBinding>(e.save());
             story = &e.create_object("StoryManager").add_component<StoryManager>();
-            for (Kind kind : {Kind::STORYSENSOR_TRIGGER, Kind::STORYSENSOR_TRIGGERFISHMAKER}) {
-                gb::Object& area = e.create_object(kind == Kind::STORYSENSOR_TRIGGER ? "Brave" : "TutorialShadow");
-                area.set_position(kind == Kind::STORYSENSOR_TRIGGER ? Vec3{0, 0, 0} : Vec3{10, 0, 0});
+            for (SenserKind kind : {SenserKind::STORYSENSOR_TRIGGER, SenserKind::STORYSENSOR_TRIGGERFISHMAKER}) {
+                gb::Object& area = e.create_object(kind == SenserKind::STORYSENSOR_TRIGGER ? "Brave" : "TutorialShadow");
+                area.set_position(kind == SenserKind::STORYSENSOR_TRIGGER ? Vec3{0, 0, 0} : Vec3{10, 0, 0});
                 area.add_component<gb::BoxCollider2D>(Vec2{1.0f, 1.0f}).set_trigger(true);
                 StoryStartSenser& senser = area.add_component<StoryStartSenser>();
                 senser.m_kindStoryProgress = kind;
-                (kind == Kind::STORYSENSOR_TRIGGER ? hero_senser : marker_senser) = &senser;
+                (kind == SenserKind::STORYSENSOR_TRIGGER ? hero_senser : marker_senser) = &senser;
             }
             hero = &gb::test::make_tagged_mover(e, "Player", FAR);
             marker = &gb::test::make_tagged_mover(e, "Maker", FAR);
@@ -129,8 +129,8 @@ struct Warp : gb::Component {
     std::vector<bool> refuses;
 };
 
-struct HoleScene {
-    explicit HoleScene(int saved_hole, int fin) {
+struct HoleSenserScene {
+    explicit HoleSenserScene(int saved_hole, int fin) {
         engine.save().set_int("KEY_EVSUB_HOLE_0", saved_hole);
         engine.save().set_int("KeyFinEvCPNum_0", fin);
         engine.build_scene("Game", [this](gb::Engine& e) {
@@ -166,12 +166,12 @@ struct HoleScene {
 };
 
 TEST(StoryHole, TheSavedStateIsAppliedAtStartWithoutAWalk) {
-    HoleScene closed(0, 2);
+    HoleSenserScene closed(0, 2);
     EXPECT_EQ(closed.at(), (Vec2{1, 0}));
     EXPECT_EQ(closed.warp().refuses, std::vector<bool>{true});
     EXPECT_EQ(closed.villager().offers, std::vector<bool>{true});
 
-    HoleScene open(1, 2);
+    HoleSenserScene open(1, 2);
     EXPECT_EQ(open.at(), (Vec2{3, 0}));
     EXPECT_EQ(open.warp().refuses, std::vector<bool>{false});
     EXPECT_EQ(open.villager().offers, std::vector<bool>{false});
@@ -183,7 +183,7 @@ TEST(StoryHole, TheSavedStateIsAppliedAtStartWithoutAWalk) {
 TEST(StoryHole, PayingOpensTheHoleWithAWalkAndCompletesThePaymentStepOnlyBeforeItsChapterEnds) {
     for (int fin : {2, 3}) {
         SCOPED_TRACE(fin);
-        HoleScene s(0, fin);
+        HoleSenserScene s(0, fin);
         std::vector<int> ran;
         StoryPart pay(EN_CP_NUM::CP3_1, EN_CP_IDX::CP3_1_1);
         for (int step = 0; step < 10; ++step)
@@ -210,7 +210,7 @@ TEST(StoryHole, PayingOpensTheHoleWithAWalkAndCompletesThePaymentStepOnlyBeforeI
 // A side-event sensor closes the hole again a second after anyone enters; the villager then
 // stands in front of it with his offer.
 TEST(StoryHole, ASideEventSensorClosesTheHoleASecondAfterItIsEntered) {
-    HoleScene s(1, 3);
+    HoleSenserScene s(1, 3);
     s.sub_senser->m_FlagActive = false;
     s.hero->set_position({20, 0, 0});
     s.engine.run_seconds(0.5);

@@ -9,12 +9,12 @@
 #include "game/field/main_player_controller.h"
 #include "game/world/warp_senser.h"
 #include "tests/game/field_fixture.h"
+#include "tests/game/shared_constants.h"
 
 namespace gb::game::test {
 namespace {
 
 constexpr int SUBMARINE = 2;
-constexpr double THROUGH_THE_COVER = 1.0;  // the passage waits 0.6 s behind the loading cover
 
 struct TempleTrip {
     FieldFixture field;

@@ -372,7 +372,7 @@ TEST_F(TownspeopleTest, OverlappingFollowStepsKeepTheWalkGoing) {
 }
 
 using Buttons = std::array<EN_SELECTBUTTON, PepoleController::MULTI_BUTTONS>;
-using Texts = std::array<EN_SELECTBUTTON_TEXT, PepoleController::MULTI_BUTTONS>;
+using ButtonTexts = std::array<EN_SELECTBUTTON_TEXT, PepoleController::MULTI_BUTTONS>;
 
 // The captain never offers the island asked at, nor MITURIN, which sails from DADAN's quay;
 // the fourth button always declines.
@@ -381,7 +381,7 @@ TEST(CaptainDestinations, OfferTheOtherIslandsAndMiturinAsDadan) {
     for (const I last : {I::FIRSTISLAND, I::Cossack, I::DADAN, I::MITURIN, I::THE_PADOC}) {
         SCOPED_TRACE(static_cast<int>(last));
         Buttons kinds{};
-        Texts texts{};
+        ButtonTexts texts{};
         ASSERT_TRUE(PepoleController::FillDestinations(last, kinds, texts));
         const I quay = last == I::MITURIN ? I::DADAN : last;
         for (size_t i = 0; i < 3; ++i) {
@@ -398,7 +398,7 @@ TEST(CaptainDestinations, OfferTheOtherIslandsAndMiturinAsDadan) {
         EXPECT_EQ(texts[3], EN_SELECTBUTTON_TEXT::SELECTBUTTON_NOPAY);
     }
     Buttons miturin{}, dadan{};
-    Texts t1{}, t2{};
+    ButtonTexts t1{}, t2{};
     PepoleController::FillDestinations(I::MITURIN, miturin, t1);
     PepoleController::FillDestinations(I::DADAN, dadan, t2);
     EXPECT_EQ(miturin, dadan);
@@ -409,10 +409,10 @@ TEST(CaptainDestinations, AnIslandOutsideTheTableLeavesTheButtons) {
     for (const int last : {-1, 5, 12, 99}) {
         Buttons kinds{EN_SELECTBUTTON::STORYSEQ, EN_SELECTBUTTON::SHOP_BUY, EN_SELECTBUTTON::SHOP_SELL,
                       EN_SELECTBUTTON::NONE_EVENT};
-        Texts texts{EN_SELECTBUTTON_TEXT::SELECTBUTTON_NO, EN_SELECTBUTTON_TEXT::SELECTBUTTON_YES,
+        ButtonTexts texts{EN_SELECTBUTTON_TEXT::SELECTBUTTON_NO, EN_SELECTBUTTON_TEXT::SELECTBUTTON_YES,
                     EN_SELECTBUTTON_TEXT::SELECTBUTTON_BUY, EN_SELECTBUTTON_TEXT::SELECTBUTTON_SELL};
         const Buttons kinds_before = kinds;
-        const Texts texts_before = texts;
+        const ButtonTexts texts_before = texts;
         EXPECT_FALSE(PepoleController::FillDestinations(static_cast<EN_ISLANDNUM>(last), kinds, texts));
         EXPECT_EQ(kinds, kinds_before) << last;
         EXPECT_EQ(texts, texts_before) << last;

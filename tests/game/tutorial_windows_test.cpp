@@ -24,11 +24,12 @@
 #include "game/title/contact_links.h"
 #include "tests/game/field_fixture.h"
 #include "tests/game/link_recorder.h"
+#include "tests/game/shared_constants.h"
 
 namespace gb::game {
 namespace {
 
-constexpr double SLIDE_SECONDS = 1.0;  // the hub's slides are over by then
+using test::SLIDE_SECONDS;
 constexpr double FADE_SECONDS = 0.3;   // a page's fade out, delay and fade in
 
 const std::string STORY_REPORT = "story:PUB_BTNTAP_StoryProgress(3)";

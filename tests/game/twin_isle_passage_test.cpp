@@ -9,12 +9,12 @@
 #include "game/field/game_ui_controller.h"
 #include "game/field/main_player_controller.h"
 #include "tests/game/field_fixture.h"
+#include "tests/game/shared_constants.h"
 
 namespace gb::game::test {
 namespace {
 
 constexpr int FIRST_OWN_SHIP = 1;
-constexpr double THROUGH_THE_COVER = 1.0;  // the passage waits 0.6 s behind the loading cover
 constexpr double COVER_LIFTS = 4.0;
 
 TEST(TwinIslePassage, TheOwnShipReachesTheIsleAndEveryDoorLeadsOnAndBack) {

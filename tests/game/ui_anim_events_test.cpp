@@ -101,7 +101,7 @@ TEST_F(UiAnimEvents, BadSoundEventsPlayNothing) {
     Object& unlinked = Splash("Unlinked", {"ANM_PlaySE"}, [](Object& o) { o.add_component<AniPlaySE>(); });
     auto& linked = engine.create_object("Linked").add_component<AniPlaySE>();
     linked.m_AudioMng = audio;
-    test::LogCapture log;
+    gb::test::LogCapture log;
     engine.run_seconds(0.2);
     EXPECT_TRUE(linked.call_method("ANM_PlaySE", 999));
     EXPECT_TRUE(linked.call_method("ANM_PlaySE", -1));

@@ -19,7 +19,7 @@ namespace gb::game {
 namespace {
 
 struct UiAnimMoves : ::testing::Test {
-    test::UiFixture ui;
+    gb::test::UiFixture ui;
     Engine& engine = ui.engine;
 
     Object& Box(const std::string& name, Vec2 at) { return ui.box(name, at, {50.0f, 20.0f}); }

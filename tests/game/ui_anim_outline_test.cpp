@@ -11,7 +11,7 @@ namespace gb::game {
 namespace {
 
 struct UiAnimOutline : ::testing::Test {
-    test::UiFixture ui;
+    gb::test::UiFixture ui;
     Text& text = ui.box("Label", {100.0f, 100.0f}, {200.0f, 40.0f}).add_component<Text>("Ab");
 
     void SetUp() override { text.set_color({0.1f, 0.2f, 0.3f, 1.0f}); }

@@ -13,11 +13,12 @@
 #include "engine/world/tiled_world.h"
 #include "game/foundation/text_table.h"
 #include "game/world/world_check.h"
+#include "tests/support/files.h"
 
 namespace gb::game {
 namespace {
 
-const std::filesystem::path kContent = GB_CONTENT_DIR;
+using gb::test::kContent;
 
 TextTable Table(const char* file) {
     std::ifstream in(kContent / "text" / file, std::ios::binary);
@@ -26,7 +27,7 @@ TextTable Table(const char* file) {
     return TextTable::Parse(text.str());
 }
 
-struct Texts {
+struct CheckTexts {
     TextTable strings = TextTable::Parse("KEY,JAPANESE\nLAND_201_FIRSTLAND,はじまりの島\n");
     TextTable messages = TextTable::Parse("KEY,JAPANESE\nWARP_NG_HUT,まだ入れない\nMAP_PP01_1,いい天気だ\n");
     WorldTexts view() const { return {strings, messages}; }
@@ -155,7 +156,7 @@ TEST(WorldCheck, EachFaultIsFoundAndNamesItsMapAndObject) {
         return fault.find("the story needs") != std::string::npos || fault.find("the map is missing") != std::string::npos;
     };
     const auto check = [&](const std::vector<PlacedMap>& world) {
-        Texts texts;
+        CheckTexts texts;
         std::vector<std::string> faults;
         for (const std::string& f : CheckWorld(world, texts.view()))
             if (!story(f)) faults.push_back(f);
@@ -227,7 +228,7 @@ TEST(WorldCheck, EachFaultIsFoundAndNamesItsMapAndObject) {
 TEST(WorldCheck, AStoryAnchorMissingFromItsMapIsFound) {
     std::vector<PlacedMap> world = SmallWorld();
     world[0].map.properties.set("name", std::string("FIRSTISLAND"));
-    Texts texts;
+    CheckTexts texts;
     const std::vector<std::string> faults = CheckWorld(world, texts.view());
     EXPECT_NE(std::find(faults.begin(), faults.end(), "FIRSTISLAND: m_CP1_5_GoalPos, which the story needs, is missing"),
               faults.end())
@@ -244,7 +245,7 @@ TEST(WorldCheck, ALayerOfTheAnchorsNameStandsForIt) {
         std::vector<PlacedMap> world = SmallWorld();
         world[0].map.properties.set("name", std::string("THE_PADOC"));
         if (with_layer) world[0].map.layers.push_back(Tiles("m_ItemBazzer", 4, 4, [](int, int) { return false; }));
-        Texts texts;
+        CheckTexts texts;
         const std::vector<std::string> faults = CheckWorld(world, texts.view());
         EXPECT_EQ(std::find(faults.begin(), faults.end(), fault) != faults.end(), !with_layer)
             << ::testing::PrintToString(faults);
@@ -291,7 +292,7 @@ TEST(WorldCheck, AFerryRouteMustEndEachLegOverWaterAndTheLastAtTheBerth) {
         for (const char* stop : {"FIRSTISLAND_Quay_StopPos_Player", "FIRSTISLAND_Quay_StopPos_Capten", "FIRSTISLAND_CaptenRestPos"})
             objects.push_back(Obj(stop, "", land));
         c.spoil(world);
-        Texts texts;
+        CheckTexts texts;
         const std::vector<std::string> faults = CheckWorld(world, texts.view());
         const auto about_route = [&](const std::string& f) {
             return f.find(route) != std::string::npos || f.find("the ferry's walkers stop") != std::string::npos;

@@ -9,11 +9,12 @@
 #include "game/scenes/island_map.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/files.h"
 
 namespace gb::game {
 namespace {
 
-const std::filesystem::path kContent(GB_CONTENT_DIR);
+using gb::test::kContent;
 
 // Every root of the scene named FIRSTISLAND, in build order.
 std::vector<Object*> Islands(Engine& engine) {
@@ -24,7 +25,7 @@ std::vector<Object*> Islands(Engine& engine) {
 }
 
 TEST(WorldMaps, EveryListedMapIsBuiltAtItsOffsetAndAMissingOneStopsTheSceneNamingIt) {
-    const test::TempFolder content;
+    const gb::test::TempFolder content;
     std::filesystem::copy(kContent / "maps", content / "maps");
     // The first island again, 2000 pixels right and its top 3000 pixels above the first's.
     std::filesystem::copy_file(kContent / "maps" / "FIRSTISLAND.tmj", content / "maps" / "COPY.tmj");
@@ -32,7 +33,7 @@ TEST(WorldMaps, EveryListedMapIsBuiltAtItsOffsetAndAMissingOneStopsTheSceneNamin
         {"fileName": "FIRSTISLAND.tmj", "x": 0, "y": 0},
         {"fileName": "GONE.tmj", "x": 0, "y": 4000},
         {"fileName": "COPY.tmj", "x": 2000, "y": -3000}]})";
-    test::LogCapture log;
+    gb::test::LogCapture log;
     Engine engine;
     engine.resources().set_content_dir(content.path());
     Object* first = nullptr;
@@ -55,7 +56,7 @@ TEST(WorldMaps, EveryListedMapIsBuiltAtItsOffsetAndAMissingOneStopsTheSceneNamin
 }
 
 TEST(WorldMaps, AWorldFileThatCannotBeReadLeavesTheFieldWithoutAnIsland) {
-    test::LogCapture log;
+    gb::test::LogCapture log;
     Engine engine;
     engine.resources().set_content_dir(kContent);
     Object* first = &engine.create_object("placeholder");

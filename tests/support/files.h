@@ -7,6 +7,9 @@
 
 namespace gb::test {
 
+// The game's own content folder, which the build names.
+inline const std::filesystem::path kContent{GB_CONTENT_DIR};
+
 inline std::string read_file_bytes(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
