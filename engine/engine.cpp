@@ -196,6 +196,7 @@ void Engine::detach_root(Object& object) {
 void Engine::on_component_attached(Component& component) {
     component.sequence_ = ++last_sequence_;
     note_tree_changed();
+    note_piece_changed(component);
     if (building_) {
         building_->push_back(&component);
         return;
@@ -210,6 +211,7 @@ void Engine::on_component_attached(Component& component) {
 }
 
 void Engine::on_activation_changed(Component& c, bool now_active) {
+    note_piece_changed(c);
     if (!c.awoken_ || !c.enabled_) return;
     if (now_active && !c.enable_notified_) {
         c.enable_notified_ = true;
@@ -222,6 +224,7 @@ void Engine::on_activation_changed(Component& c, bool now_active) {
 }
 
 void Engine::on_enabled_changed(Component& c) {
+    note_piece_changed(c);
     follow_hooks(c);
 }
 
@@ -266,6 +269,7 @@ void Engine::tear_down(Object& object) {
     for (const auto& child : object.children_)
         tear_down(*child);
     for (const auto& c : object.components_) {
+        note_piece_changed(*c);
         if (c->enable_notified_) {
             c->enable_notified_ = false;
             c->OnDisable();

@@ -106,6 +106,11 @@ public:
     // parents or siblings, components added. Caches of the tree compare it.
     uint64_t tree_version() const { return tree_version_; }
     void note_tree_changed() { ++tree_version_; }
+    // Counts changes of what the world draws: a piece (a sprite, a tile layer, a line, particles,
+    // a light, a colour look, a sorting group) made, torn down, activated or enabled, and any
+    // object moved among parents or siblings. The world pass keeps its pieces until it moves.
+    uint64_t world_version() const { return world_version_; }
+    void note_world_order_changed() { ++world_version_; }
     void detach_root(Object& object);
     void attach_root(std::shared_ptr<Object> object);
 
@@ -114,6 +119,9 @@ private:
     void run_pending_starts();
     void run_fixed_steps();
     void follow_hooks(Component& component);
+    void note_piece_changed(const Component& component) {
+        if (component.world_piece() != WorldPiece::None) ++world_version_;
+    }
     void start(Component& component);
     void flush_destroyed();
     void tear_down(Object& object);
@@ -148,6 +156,7 @@ private:
     HookList late_updates_{Component::Hook::LateUpdate};
     uint64_t last_sequence_ = 0;
     uint64_t tree_version_ = 0;
+    uint64_t world_version_ = 0;
     std::vector<Component*> pending_starts_;
     std::vector<std::weak_ptr<Object>> destroy_queue_;
     std::vector<std::weak_ptr<Object>> destroying_;      // the queue being torn down

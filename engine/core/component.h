@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "engine/core/component_hook.h"
+#include "engine/core/world_piece.h"
 
 namespace gb {
 
@@ -42,6 +43,8 @@ public:
     // it, which it learns when a call first reaches the base's.
     using Hook = ComponentHook;
     bool hook_unused(Hook hook) const { return (unused_hooks_ & static_cast<uint8_t>(hook)) != 0; }
+
+    WorldPiece world_piece() const { return world_piece_; }
 
     // Lifecycle hooks.
     virtual void Awake() {}
@@ -79,6 +82,10 @@ public:
     bool IsInvoking(std::string_view method) const;
     bool IsInvoking() const;
 
+protected:
+    // For the classes the world pass draws (or that group what it draws).
+    Component(std::string type_name, WorldPiece piece) : type_name_(std::move(type_name)), world_piece_(piece) {}
+
 private:
     friend class Object;
     friend class Engine;
@@ -90,6 +97,7 @@ private:
     bool started_ = false;
     bool enable_notified_ = false;  // OnEnable ran more recently than OnDisable
     uint8_t unused_hooks_ = 0;      // hooks the class leaves as the base's
+    WorldPiece world_piece_ = WorldPiece::None;
     uint64_t sequence_ = 0;
     std::map<std::string, std::shared_ptr<const Method>, std::less<>> methods_;
 };

@@ -82,6 +82,7 @@ void Object::set_parent(Object* parent, bool keep_world_position) {
     }
     parent_ = parent;
     engine_.note_tree_changed();
+    engine_.note_world_order_changed();
     if (parent_) {
         parent_->children_.push_back(self);
     } else {
@@ -109,6 +110,7 @@ void Object::set_sibling_index(int index) {
     const size_t at = static_cast<size_t>(std::clamp(index, 0, static_cast<int>(siblings.size())));
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(at), std::move(self));
     engine_.note_tree_changed();
+    engine_.note_world_order_changed();
 }
 
 void Object::set_as_last_sibling() {

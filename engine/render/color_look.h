@@ -9,8 +9,8 @@ namespace gb {
 
 class ColorLook : public Component {
 public:
-    ColorLook() : Component("ColorLook") {}
-    ColorLook(Color multiply, Color add) : Component("ColorLook"), multiply_(multiply), add_(add) {}
+    ColorLook() : Component("ColorLook", WorldPiece::Look) {}
+    ColorLook(Color multiply, Color add) : Component("ColorLook", WorldPiece::Look), multiply_(multiply), add_(add) {}
 
     Color multiply() const { return multiply_; }
     void set_multiply(Color color) { multiply_ = color; }

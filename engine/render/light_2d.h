@@ -12,7 +12,7 @@ enum class LightKind { Global, Point };
 
 class Light2D : public Component {
 public:
-    explicit Light2D(LightKind kind = LightKind::Point) : Component("Light2D"), kind_(kind) {}
+    explicit Light2D(LightKind kind = LightKind::Point) : Component("Light2D", WorldPiece::Light), kind_(kind) {}
 
     LightKind kind() const { return kind_; }
     Color color() const { return color_; }

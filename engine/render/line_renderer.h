@@ -9,7 +9,7 @@ namespace gb {
 
 class LineRenderer : public Component {
 public:
-    LineRenderer() : Component("LineRenderer") {}
+    LineRenderer() : Component("LineRenderer", WorldPiece::Line) {}
 
     const std::vector<Vec3>& points() const { return points_; }
     void set_points(std::vector<Vec3> points) { points_ = std::move(points); }

@@ -23,7 +23,7 @@ struct Particle {
 
 class ParticleEmitter : public Component {
 public:
-    ParticleEmitter() : Component("ParticleEmitter") {}
+    ParticleEmitter() : Component("ParticleEmitter", WorldPiece::Particles) {}
 
     void play() { playing_ = true; }
     // Stops emitting; the particles in flight live out their lifetime.

@@ -11,8 +11,8 @@ namespace gb {
 
 class SortingGroup : public Component {
 public:
-    SortingGroup() : Component("SortingGroup") {}
-    explicit SortingGroup(int order) : Component("SortingGroup"), sorting_order_(order) {}
+    SortingGroup() : Component("SortingGroup", WorldPiece::SortingGroup) {}
+    explicit SortingGroup(int order) : Component("SortingGroup", WorldPiece::SortingGroup), sorting_order_(order) {}
 
     const std::string& sorting_layer() const { return sorting_layer_; }
     void set_sorting_layer(std::string layer) { sorting_layer_ = std::move(layer); }

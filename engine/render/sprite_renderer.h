@@ -12,8 +12,8 @@ namespace gb {
 
 class SpriteRenderer : public Component, public SpriteFrameTarget {
 public:
-    SpriteRenderer() : Component("SpriteRenderer") {}
-    explicit SpriteRenderer(std::string sprite) : Component("SpriteRenderer"), sprite_(std::move(sprite)) {}
+    SpriteRenderer() : Component("SpriteRenderer", WorldPiece::Sprite) {}
+    explicit SpriteRenderer(std::string sprite) : Component("SpriteRenderer", WorldPiece::Sprite), sprite_(std::move(sprite)) {}
 
     const std::string& sprite() const { return sprite_; }
     // Copied into the renderer's own name, whose storage the next name reuses.

@@ -6,7 +6,7 @@
 namespace gb {
 
 TileLayer::TileLayer(int columns, int rows, Vec2 tile_size)
-    : Component("TileLayer"),
+    : Component("TileLayer", WorldPiece::Tiles),
       columns_(std::max(columns, 1)),
       rows_(std::max(rows, 1)),
       tile_size_(tile_size),

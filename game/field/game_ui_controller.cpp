@@ -72,7 +72,7 @@ void GameUiController::Start() {
 
 void GameUiController::FixedUpdate() {
     if (m_SafeArea && engine().ui().primary_pressed_this_frame())
-        MakeTapEffect(engine(), *m_SafeArea, engine().ui().primary_press_point());
+        m_TapEffects.Show(engine(), *m_SafeArea, engine().ui().primary_press_point());
     if (m_AdsTimerExec) StepAdsTimer(gb::kFixedStep);
 }
 

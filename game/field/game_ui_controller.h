@@ -20,6 +20,8 @@
 #include "game/field/field_button_bar.h"
 #include "game/field/fish_gage_host.h"
 #include "game/field/get_fish_mat.h"
+#include "game/field/leaving_shadows.h"
+#include "game/field/tap_effect.h"
 #include "game/foundation/common.h"
 #include "game/foundation/sound_ids.h"
 
@@ -252,6 +254,7 @@ public:
 
     // Scene links.
     gb::Object* m_SafeArea = nullptr;  // holds the tap effects
+    TapEffects m_TapEffects;
     gb::Object* m_CamBlock = nullptr;
     AudioManager* m_AudioMng = nullptr;
     LoadManager* m_LoadManager = nullptr;
@@ -298,6 +301,7 @@ public:
     bool m_FishHit = false;
     bool m_GetFishOk = false;
     ST_FIHS_PARA m_FishPara;
+    LeavingShadows m_LeavingShadows;
     gb::Object* m_FishObj = nullptr;
     gb::SpriteRenderer* m_FishSpriteRenderer = nullptr;
     gb::Animator* m_FishShadowAnimator = nullptr;
@@ -361,7 +365,7 @@ private:
     void Func_GetFish();
     void CountStoryCatch();
     void RetireShadow(bool lost);
-    void FadeOutShadow(std::function<void()> gone);
+    void FadeOutShadow(const LeavingFish& fish);
     void PopCatchImg();
     void ResetResult();
     void AnimateResult();

@@ -192,30 +192,19 @@ void GameUiController::Func_GetFish() {
 void GameUiController::RetireShadow(bool lost) {
     if (auto* shadow = m_FishObj ? m_FishObj->get_component<FishShadowController>() : nullptr)
         shadow->PUB_Set_FlagHitNone(true);
-    const ST_FIHS_PARA fish = m_FishPara;
-    FishMakerManager* spawner = m_FishMakerManager;
-    if (spawner) spawner->PUB_FishLeaving(fish.m_Areaidx, fish.m_FlagMain);
-    FadeOutShadow([spawner, fish, lost] {
-        if (!spawner) return;
-        spawner->PUB_Decrease_Cnt_MakeFish(fish.m_StageNum, fish.m_Areaidx, fish.m_FlagMain);
-        if (lost) spawner->PUB_NGFish(fish.m_KindFish);
-    });
+    const LeavingFish fish{m_FishMakerManager, m_FishPara, lost};
+    if (fish.m_Spawner) fish.m_Spawner->PUB_FishLeaving(fish.m_Fish.m_Areaidx, fish.m_Fish.m_FlagMain);
+    FadeOutShadow(fish);
 }
 
 // The shadow fades out and stays hidden a few seconds more before its area is free again.
-void GameUiController::FadeOutShadow(std::function<void()> gone) {
+void GameUiController::FadeOutShadow(const LeavingFish& fish) {
     if (!m_FishSpriteRenderer || !m_FishObj) {
-        if (gone) gone();
+        LeavingShadows::Gone(fish);
         return;
     }
-    gb::SpriteRenderer* sprite = m_FishSpriteRenderer;
-    gb::Object& shadow = *m_FishObj;
     const float hidden = engine().random().range_float(SHADOW_HIDDEN_MIN, SHADOW_HIDDEN_MAX);
-    gb::TweenSystem& tweens = engine().tweens();
-    gb::fade(tweens, shadow, *sprite, 0.0f, SHADOW_FADE_TIME)
-        .on_complete([&tweens, &shadow, sprite, hidden, gone = std::move(gone)] {
-            gb::fade(tweens, shadow, *sprite, 0.0f, hidden).on_complete(gone);
-        });
+    m_LeavingShadows.Start(engine().tweens(), *m_FishObj, *m_FishSpriteRenderer, SHADOW_FADE_TIME, hidden, fish);
 }
 
 void GameUiController::PopCatchImg() {

@@ -229,7 +229,7 @@ void MainPlayerController::PUB_ANM_FishingOn() {
 
 void MainPlayerController::OnUkiLanded() {
     DrawLineTo(m_Uki->position());
-    MakeWaterSplash(engine(), m_Uki->position());
+    m_Splashes.Show(engine(), m_Uki->position());
     SetUkiState(1);
     m_FishOn = true;
     m_Throw = false;

@@ -8,6 +8,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "game/field/water_splash.h"
 #include "game/foundation/common_enums.h"
 
 namespace gb {
@@ -95,6 +96,7 @@ public:
     gb::Object* m_FishMaker = nullptr;  // the aiming marker
     gb::Object* m_FishMakerStartPos = nullptr;
     gb::Object* m_Uki = nullptr;                // the float
+    WaterSplashes m_Splashes;                   // where it lands
     void (MainPlayerController::*m_UkiArrived)() = nullptr;  // what the float's flight ends in
     std::vector<gb::Object*> m_UkiZones;        // approach and hook zones, live while it lies in the water
     std::vector<gb::Animator*> m_UkiAnimators;  // the world float and its copy in the interface

@@ -1,6 +1,7 @@
 #include "game/menus/item_pictures.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <iterator>
 #include <string_view>
@@ -57,9 +58,17 @@ gb::Color MatIconColor(EN_MAT mat) {
     return IsMaterial(mat) ? FishMatPara::FishParaList[ToIndex(mat)].IconColor : gb::Color{};
 }
 
-std::string FishPicture(EN_KIND_FISH kind) {
-    if (kind < EN_KIND_FISH{0} || kind >= EN_KIND_FISH::NUM) return {};
-    return std::string(FISH_SHEET) + LowerName(kind) + std::string(FISH_STILL_FRAME);
+// Built once: a catch shows its fish's picture without making a name.
+const std::string& FishPicture(EN_KIND_FISH kind) {
+    static const std::string none;
+    static const std::array<std::string, static_cast<std::size_t>(EN_KIND_FISH::NUM)> names = [] {
+        std::array<std::string, static_cast<std::size_t>(EN_KIND_FISH::NUM)> made;
+        for (std::size_t i = 0; i < made.size(); ++i)
+            made[i] = std::string(FISH_SHEET) + LowerName(static_cast<EN_KIND_FISH>(i)) + std::string(FISH_STILL_FRAME);
+        return made;
+    }();
+    if (kind < EN_KIND_FISH{0} || kind >= EN_KIND_FISH::NUM) return none;
+    return names[static_cast<std::size_t>(kind)];
 }
 
 std::string ItemPicture(ItemPara::EN_ITEM kind, int32_t id) {

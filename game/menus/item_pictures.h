@@ -16,7 +16,7 @@ std::string MatIconPicture(EN_MAT mat);
 // The tint of the fish the material belongs to; white for a value that is no material.
 gb::Color MatIconColor(EN_MAT mat);
 // The still picture of a fish kind.
-std::string FishPicture(EN_KIND_FISH kind);
+const std::string& FishPicture(EN_KIND_FISH kind);
 // Piece `id` of an equipment kind (KNIFE, ROD, FISHFOOD, DRESS); bait -1 is the bare hook.
 std::string ItemPicture(ItemPara::EN_ITEM kind, int32_t id);
 // Ship `ship` (1 to 5) of the ships built one after the other.

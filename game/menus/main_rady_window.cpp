@@ -1,5 +1,8 @@
 #include "game/menus/main_rady_window.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/ui/button.h"
@@ -71,9 +74,12 @@ void MainRadyWindow::SlideMain(float x, std::function<void()> done) {
     }
     engine().tweens().kill(main);
     if (m_PanelsGroup) m_PanelsGroup->set_blocks_input(false);
-    engine().tweens().anchor_move_x(*main, x, PANEL_TIME).on_complete([this, done = std::move(done)] {
+    // Kept here rather than in the completion, which stays small enough to need no storage; a
+    // new slide kills the old one, whose continuation would never have run either.
+    m_MainSlid = std::move(done);
+    engine().tweens().anchor_move_x(*main, x, PANEL_TIME).on_complete([this] {
         if (m_PanelsGroup) m_PanelsGroup->set_blocks_input(true);
-        if (done) done();
+        RunOnce(m_MainSlid);
     });
 }
 
@@ -91,12 +97,23 @@ void MainRadyWindow::PlaceX(gb::Object* part, float x) {
 void MainRadyWindow::OpenWith(gb::Object* bar, const char* close) {
     SlideY(bar, BTNS_HIDDEN_Y, BTNS_TIME);
     SlideY(m_CloseBtnRect, 0.0f, BTNS_TIME);
-    if (m_CloseBtn) {
-        m_CloseBtn->on_click().clear();
-        m_CloseBtn->bind_click(*this, close);
-    }
+    if (m_CloseBtn) ShowCloseEvent(close);
     m_open = true;
     m_CloseWaite = false;
+}
+
+void MainRadyWindow::ShowCloseEvent(const char* close) {
+    gb::UiEvent& button = m_CloseBtn->on_click();
+    // The binding on show goes back to its place (and the button gets what that place held).
+    if (m_CloseShown >= 0) std::swap(button, m_CloseEvents[static_cast<size_t>(m_CloseShown)].m_Event);
+    auto it = std::find_if(m_CloseEvents.begin(), m_CloseEvents.end(),
+                           [close](const CloseEvent& e) { return std::strcmp(e.m_Method, close) == 0; });
+    if (it == m_CloseEvents.end()) {
+        it = m_CloseEvents.insert(m_CloseEvents.end(), CloseEvent{close, {}});
+        it->m_Event.add_method(*this, close);
+    }
+    std::swap(button, it->m_Event);
+    m_CloseShown = static_cast<int>(it - m_CloseEvents.begin());
 }
 
 void MainRadyWindow::BTN_Rady_Open() {
@@ -220,10 +237,19 @@ void MainRadyWindow::BTN_Close() {
 void MainRadyWindow::Shut(std::function<void()> then) {
     m_open = false;
     PUB_Close();
-    SlideOut(engine().tweens(), [this, then = std::move(then)] {
+    // As for the main panel's slide: a new slide-out kills the old one and its continuation.
+    m_Shut = std::move(then);
+    SlideOut(engine().tweens(), [this] {
         if (m_Window) m_Window->close();
-        if (then) then();
+        RunOnce(m_Shut);
     });
+}
+
+// Taken out before it runs, since it may start the next slide and set a new one.
+void MainRadyWindow::RunOnce(std::function<void()>& then) {
+    std::function<void()> run = std::move(then);
+    then = nullptr;
+    if (run) run();
 }
 
 void MainRadyWindow::PUB_Close() {

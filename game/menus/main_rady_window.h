@@ -11,6 +11,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/ui/ui_event.h"
 #include "game/foundation/text_keys.h"
 #include "game/title/window_slide.h"
 
@@ -83,6 +84,17 @@ public:
     gb::Object* m_FishBtnsRect = nullptr;
     gb::Object* m_CloseBtnRect = nullptr;
     gb::Button* m_CloseBtn = nullptr;
+    // The close button's binding for each panel, made once and swapped into the button, so an
+    // opening allocates nothing; m_CloseShown is the one the button holds, -1 for none yet.
+    struct CloseEvent {
+        const char* m_Method;
+        gb::UiEvent m_Event;
+    };
+    std::vector<CloseEvent> m_CloseEvents;
+    int m_CloseShown = -1;
+    // What runs once the main panel's slide, or the window's slide out, has ended.
+    std::function<void()> m_MainSlid;
+    std::function<void()> m_Shut;
     // A list slides a panel's width in a fifth of a second, so a tap on it would lose its
     // release to the motion: the panels take no taps while a list slides.
     gb::CanvasGroup* m_PanelsGroup = nullptr;
@@ -104,6 +116,8 @@ private:
     void ShowTitle(EN_PANEL_TYPE type);
     // The field's bar away, the close button in, and the close button doing `close` only.
     void OpenWith(gb::Object* bar, const char* close);
+    void ShowCloseEvent(const char* close);
+    static void RunOnce(std::function<void()>& then);
     // Straight onto a list from the fishing controls.
     void OpenList(EN_PANEL_TYPE type, const char* close);
     void CloseList(EN_PANEL_TYPE type);

@@ -18,6 +18,7 @@
 #include "platform/sdl/geometry_batch.h"
 #include "platform/sdl/glyph_cache.h"
 #include "platform/sdl/letterbox.h"
+#include "platform/sdl/world_parts.h"
 
 namespace gb {
 class Camera;
@@ -94,6 +95,7 @@ private:
     SDL_Texture* frame_texture_ = nullptr;
     int frame_width_ = 0;
     int frame_height_ = 0;
+    WorldParts world_;
     std::set<std::string, std::less<>> reported_missing_;
 };
 

@@ -10,11 +10,9 @@
 #include "engine/camera/camera.h"
 #include "engine/engine.h"
 #include "engine/render/color_look.h"
-#include "engine/render/draw_order.h"
 #include "engine/render/light_2d.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/particle_emitter.h"
-#include "engine/render/sorting_group.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/world/tile_layer.h"
 #include "platform/sdl/pixel_space.h"
@@ -24,81 +22,6 @@ namespace gb::sdl {
 namespace {
 
 constexpr int kLightSegments = 32;
-
-// A sprite with the sorting group it draws with, if any.
-struct GroupedSprite {
-    SpriteRenderer* sprite;
-    const SortingGroup* group;
-};
-
-struct WorldParts {
-    std::vector<GroupedSprite> sprites;
-    std::vector<TileLayer*> tiles;
-    std::vector<LineRenderer*> lines;
-    std::vector<ParticleEmitter*> particles;
-    std::vector<Light2D*> lights;
-    std::vector<ColorLook*> looks;
-};
-
-template <class T>
-void keep_if(Component& c, std::vector<T*>& out) {
-    if (auto* found = dynamic_cast<T*>(&c)) out.push_back(found);
-}
-
-// group is the outermost enabled sorting group above the object.
-void collect(const Object& object, WorldParts& parts, const SortingGroup* group) {
-    if (!object.active_self()) return;
-    for (const auto& c : object.components()) {
-        if (!c->enabled()) continue;
-        if (auto* own = dynamic_cast<const SortingGroup*>(c.get()); own && !group) group = own;
-    }
-    for (const auto& c : object.components()) {
-        if (!c->enabled()) continue;
-        if (auto* sprite = dynamic_cast<SpriteRenderer*>(c.get())) parts.sprites.push_back({sprite, group});
-        keep_if(*c, parts.tiles);
-        keep_if(*c, parts.lines);
-        keep_if(*c, parts.particles);
-        keep_if(*c, parts.lights);
-        keep_if(*c, parts.looks);
-    }
-    for (const auto& child : object.children())
-        collect(*child, parts, group);
-}
-
-WorldParts collect(const Engine& engine) {
-    WorldParts parts;
-    for (const auto& root : engine.roots())
-        collect(*root, parts, nullptr);
-    return parts;
-}
-
-// A sprite or a whole tile layer, in the order the world is drawn.
-struct WorldPicture {
-    DrawKey key;
-    SpriteRenderer* sprite;
-    TileLayer* tiles;
-};
-
-std::vector<WorldPicture> pictures_in_order(const WorldParts& parts) {
-    std::vector<WorldPicture> pictures;
-    pictures.reserve(parts.sprites.size() + parts.tiles.size());
-    uint32_t block = 0;
-    for (TileLayer* t : parts.tiles) {
-        if (t->visible())
-            pictures.push_back({{t->sorting_layer(), t->sorting_order(), block++, 0}, nullptr, t});
-    }
-    // A group's sprites were found one after another, so they share the block of the first.
-    const SortingGroup* last_group = nullptr;
-    for (const GroupedSprite& s : parts.sprites) {
-        if (!s.group || s.group != last_group) ++block;
-        last_group = s.group;
-        if (s.sprite->visible())
-            pictures.push_back({sprite_draw_key(*s.sprite, s.group, block), s.sprite, nullptr});
-    }
-    std::stable_sort(pictures.begin(), pictures.end(),
-                     [](const WorldPicture& a, const WorldPicture& b) { return draws_before(a.key, b.key); });
-    return pictures;
-}
 
 // The cells of a layer the camera can see, as first and last column and row (inclusive).
 struct CellRange {
@@ -195,10 +118,10 @@ void SceneRenderer::draw_world(Engine& engine, const PixelRect& area, GeometryBa
     const Camera* camera = engine.cameras().main_camera();
     if (!camera) return;
     const WorldView view{*camera, {area}};
-    const WorldParts parts = collect(engine);
+    world_.refresh(engine);
     fill_background(camera->background(), area, batch);
     batch.use(sprite_texture_, SDL_BLENDMODE_BLEND, view.space.whole());
-    for (const WorldPicture& picture : pictures_in_order(parts)) {
+    for (const WorldPicture& picture : world_.pictures_in_order()) {
         if (picture.sprite) {
             draw_sprite(*picture.sprite, view, batch);
         } else {
@@ -208,7 +131,7 @@ void SceneRenderer::draw_world(Engine& engine, const PixelRect& area, GeometryBa
 
     upload_glyphs();
     batch.use(glyph_texture_, SDL_BLENDMODE_BLEND, view.space.whole());
-    for (LineRenderer* line : parts.lines) {
+    for (LineRenderer* line : world_.lines()) {
         if (!line->visible()) continue;
         const float half = line->width() * view.pixels_per_unit() * 0.5f;
         const SDL_Color color = to_sdl(line->color());
@@ -224,7 +147,7 @@ void SceneRenderer::draw_world(Engine& engine, const PixelRect& area, GeometryBa
                 color));
         }
     }
-    for (ParticleEmitter* emitter : parts.particles) {
+    for (ParticleEmitter* emitter : world_.particles()) {
         const float half = emitter->size() * view.pixels_per_unit() * 0.5f;
         for (const Particle& p : emitter->particles()) {
             const SDL_FPoint c = view.at({p.position.x, p.position.y, 0.0f});
@@ -235,8 +158,8 @@ void SceneRenderer::draw_world(Engine& engine, const PixelRect& area, GeometryBa
                                  faded(emitter->color(), p.remaining())));
         }
     }
-    draw_light_map(*camera, area, batch, parts.lights);
-    draw_looks(area, batch, parts.looks);
+    draw_light_map(*camera, area, batch, world_.lights());
+    draw_looks(area, batch, world_.looks());
 }
 
 void SceneRenderer::add_picture(const SpriteView& picture, const std::array<SDL_FPoint, 4>& corners,

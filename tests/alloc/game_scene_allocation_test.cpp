@@ -142,12 +142,10 @@ TEST(GameSceneAllocationsTest, StandingWalkingAndTheMenuHubAndTheBagOpenAllocate
     EXPECT_EQ(open, 0) << "the menu hub and the bag open";
 }
 
-// Off until the remaining sources are gone: the tap's ring and the float's splash are objects
-// made and destroyed each time (and new objects lengthen the UI's node list), the shadow's
-// fade-out nests its completions, the catch's picture name is built each time, and the menu
-// binds its close button and its slides' completions anew at each opening.
-// Run it with --gtest_also_run_disabled_tests to see what is left.
-TEST(GameSceneAllocationsTest, DISABLED_FishingAndOpeningWindowsAllocateNothingOnceWarm) {
+// The tap's ring and the float's splash come back from their pools, the shadow's fade-out
+// carries only its slot, the catch's picture name is built once, and the menu swaps in its
+// close binding made at the first opening.
+TEST(GameSceneAllocationsTest, FishingAndOpeningWindowsAllocateNothingOnceWarm) {
     if (!gb::test::allocation_counting_available()) GTEST_SKIP() << "the sanitizer keeps its own operator new";
     GameSceneAllocations f;
     f.StartAndSettle();

@@ -60,6 +60,7 @@ TEST(StoryAutoplay, PlaysANewGameThroughChapterThreeToThePadocTheSameWayForTheSa
 // it): both answers, the captain, the fare and the voyage; the save holds chapter 2's end on DADAN with the
 // fare paid, and a second run leaves the same save.
 TEST(StoryAutoplay, PlaysChapterTwoFromTheBravesQuestionToDadanTheSameWayForTheSameSeed) {
+    if (test::kSanitizedBuild) GTEST_SKIP() << "plays a whole chapter twice: the optimised build runs it";
     test::TempFolder folder;
     const auto seed = [&](const char* run) {
         test::run_cli({"save", "set", "KeyFinEvCPNum_0", "int", "1", "--data-dir", (folder / run).string()});
@@ -86,6 +87,7 @@ TEST(StoryAutoplay, PlaysChapterTwoFromTheBravesQuestionToDadanTheSameWayForTheS
 // paid; from the return to DADAN, the captain and the fifth villager, the
 // fare and the voyage to THE_PADOC with a new save's gold less the fare.
 TEST(StoryAutoplay, PlaysChapterThreeFromItsResumePoints) {
+    if (test::kSanitizedBuild) GTEST_SKIP() << "plays a chapter from three places: the optimised build runs it";
     struct Case {
         const char* fin;
         const char* island;

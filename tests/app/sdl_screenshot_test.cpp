@@ -5,6 +5,7 @@
 #include <stb_image.h>
 
 #include <fstream>
+#include <functional>
 #include <memory>
 
 #include "engine/camera/camera.h"
@@ -322,6 +323,53 @@ TEST_F(SdlScreenshot, ASortingGroupDrawsACharacterOfSeveralSpritesAsOne) {
     EXPECT_EQ(at(-0.1f), hat);     // over the body inside the group
     EXPECT_EQ(at(0.1f), front);    // under the one in front, though its own order is 40
     EXPECT_EQ(at(0.375f), front);
+}
+
+// The renderer keeps the world's pieces from shot to shot: each change between two frames
+// shows in the next, whether a sprite is hidden, shown, moved in the tree, destroyed or made.
+TEST_F(SdlScreenshot, TheWorldDrawnFollowsEveryChangeOfItsPiecesBetweenFrames) {
+    Object* red = nullptr;
+    Object* blue = nullptr;
+    auto square = [](Engine& e, const char* name, Color tint) -> Object& {
+        Object& o = e.create_object(name);
+        o.set_local_scale({8.0f, 8.0f, 1.0f});
+        o.add_component<SpriteRenderer>("test/marks/square").set_color(tint);
+        return o;
+    };
+    engine.build_scene("Fixture", [&](Engine& e) {
+        Object& eye = e.create_object("Main Camera");
+        eye.set_tag("MainCamera");
+        eye.add_component<Camera>().set_ortho_size(5.0f);
+        red = &square(e, "Red", {1.0f, 0.0f, 0.0f, 1.0f});
+        blue = &square(e, "Blue", {0.0f, 0.0f, 1.0f, 1.0f});  // same order: the later in the tree on top
+    });
+    const Rgb shows_red{kRed.r, 0, 0};
+    const Rgb shows_blue{0, 0, kRed.b};
+    auto sprite = [](Object* o) { return o->get_component<SpriteRenderer>(); };
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        Rgb seen;
+    } steps[] = {
+        {"as built", [] {}, shows_blue},
+        {"blue's sprite disabled", [&] { sprite(blue)->set_enabled(false); }, shows_red},
+        {"blue's sprite enabled", [&] { sprite(blue)->set_enabled(true); }, shows_blue},
+        {"blue deactivated", [&] { blue->set_active(false); }, shows_red},
+        {"blue activated", [&] { blue->set_active(true); }, shows_blue},
+        {"red moved under blue", [&] { red->set_parent(blue, true); }, shows_red},
+        {"red back at the root", [&] { red->set_parent(nullptr, true); }, shows_red},
+        {"blue moved under red", [&] { blue->set_parent(red, true); }, shows_blue},
+        {"blue destroyed", [&] { engine.destroy(*blue); }, shows_red},
+        {"a blue sprite added to red's object",
+         [&] { red->add_component<SpriteRenderer>("test/marks/square").set_color({0.0f, 0.0f, 1.0f, 1.0f}); },
+         shows_blue},
+    };
+    for (const auto& step : steps) {
+        step.make();
+        const Png png = shoot();
+        ASSERT_TRUE(png.loaded());
+        EXPECT_EQ(png.at(540, 960), step.seen) << step.change;
+    }
 }
 
 TEST_F(SdlScreenshot, AnEmptySceneIsBlackAndAShotIntoAMissingFolderSaysWhy) {
