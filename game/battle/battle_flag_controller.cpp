@@ -83,6 +83,7 @@ BattleFlagController::BattleFlagController() : Component("BattleFlagController")
     bind_method("FlogDie", [this] { FlogDie(); });
     // The story's scene switches story mode on and off by name, with the scene's fight positions.
     bind_method_int("PUB_SetStoryEvent", [this](int on) { PUB_SetStoryEvent(on != 0, m_SceneVSPos); });
+    bind_method_int("PUB_SetAttackFalseNone", [this](int set) { PUB_SetAttackFalseNone(set != 0); });
 }
 
 void BattleFlagController::Awake() {

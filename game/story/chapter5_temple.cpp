@@ -1,5 +1,5 @@
 // Chapter 5, parts CP5_1_1 and CP5_2_1: the submarine dives through the warp into the temple;
-// at its portal the hero chooses to go on; beyond it the Brave dodges the frog's lunges, and
+// at its portal the hero chooses to go on; beyond it the Brave dodges the balls the frog spits at him, and
 // the hero is warped in beside him for the battle.
 #include <algorithm>
 #include <array>
@@ -85,9 +85,28 @@ void ThroughThePortal(Chapter5Cast& c) {
     sm.m_LoadManager->PUB_DispMoveImage(PORTAL_COVER, true);
 }
 
+// The Brave fights the frog of the battle that follows; it takes the temple frog's place behind
+// the portal's cover, so one frog stands there at a time.
+void BattleFrogTakesThePlace(Chapter5Cast& c) {
+    gb::Object* battle = c.sm.m_BattleFlogObject;
+    if (!battle) return;
+    gb::Object& temple = c.m_CP5_4Flog_Animator->object();
+    battle->set_position(temple.position());
+    battle->set_active(true);
+    temple.set_active(false);
+}
+
+// The frog whose attacks the fight scene plays: the battle frog, when the scene has one.
+gb::Animator& FightingFrog(const Chapter5Cast& c) {
+    gb::Object* battle = c.sm.m_BattleFlogObject;
+    gb::Animator* animator = battle ? battle->get_component<gb::Animator>() : nullptr;
+    return animator ? *animator : *c.m_CP5_4Flog_Animator;
+}
+
 // Behind the cover the camera settles on the fight; the Brave speaks as it lifts.
 void BeyondThePortal(Chapter5Cast& c) {
     StoryManager& sm = c.sm;
+    BattleFrogTakesThePlace(c);
     c.brave.Suppress(true);
     sm.SetCameraFollow(c.CP5_2_VS_CameraPos);
     c.HeroWalker().Face(true);
@@ -99,13 +118,18 @@ void BeyondThePortal(Chapter5Cast& c) {
         .append_callback([&sm] { sm.PUB_StorySeq(); });
 }
 
-// The battle frog, when the scene has one, plays its story moves while the Brave dodges.
+// In its story mode each of the battle frog's attacks spits one ball at the Brave.
 void BattleFrogStoryMode(const Chapter5Cast& c, bool on) {
     if (c.sm.m_BattleFlog) c.sm.m_BattleFlog->call_required("PUB_SetStoryEvent", on ? 1 : 0);
 }
 
+// While set, the frog's attacks leave "Attack" on, so the lunges restart it.
+void HoldTheAttack(const Chapter5Cast& c, bool hold) {
+    if (c.sm.m_BattleFlog) c.sm.m_BattleFlog->call_required("PUB_SetAttackFalseNone", hold ? 1 : 0);
+}
+
 void FrogLunges(Chapter5Cast& c) {
-    gb::Animator& frog = *c.m_CP5_4Flog_Animator;
+    gb::Animator& frog = FightingFrog(c);
     frog.set_bool("Attack", true);
     gb::SequenceHandle lunges = c.sm.engine().tweens().sequence(c.sm.object());
     lunges.append_interval(FIRST_LUNGE).append_callback([&frog] { frog.play("Attack"); });
@@ -141,12 +165,14 @@ void BraveDodges(Chapter5Cast& c) {
 void TheFight(Chapter5Cast& c) {
     c.CloseBubble();
     BattleFrogStoryMode(c, true);
+    HoldTheAttack(c, true);
     FrogLunges(c);
     BraveDodges(c);
 }
 
 void BraveWinded(Chapter5Cast& c) {
-    c.m_CP5_4Flog_Animator->set_bool("Attack", false);
+    HoldTheAttack(c, false);
+    FightingFrog(c).set_bool("Attack", false);
     c.BraveSays(Line::CP05_3_3);
 }
 

@@ -1,5 +1,6 @@
 #include "game/story/message_manager.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/camera/camera.h"
@@ -100,13 +101,36 @@ void MessageManager::Follow() {
     PlaceAt(*m_MesWind, m_Tra->position());
     gb::RectTransform* rect = m_MesWind->rect();
     if (!rect) return;
-    const float shift = m_size.x / (m_FlagChangePos ? 3.0f : 2.0f);
     rect->anchored_position.y += m_size.y * 0.5f;
-    rect->anchored_position.x += m_FlagMiller ? -shift : shift;
+    const float speaker_x = rect->anchored_position.x;
+    // A speaker near the screen's edge would push the bubble's far side off it: the bubble
+    // opens on his other side when it fits there, and slides back inside when it fits nowhere.
+    bool mirrored = m_FlagMiller;
+    if (Overhang(*rect, speaker_x, mirrored) != 0.0f && Overhang(*rect, speaker_x, !mirrored) == 0.0f)
+        mirrored = !mirrored;
+    rect->anchored_position.x = SideOf(speaker_x, mirrored) - Overhang(*rect, speaker_x, mirrored);
     gb::Vec3 scale = m_MesWind->local_scale();
-    scale.x = m_FlagMiller ? -std::fabs(scale.x) : std::fabs(scale.x);
+    scale.x = mirrored ? -std::fabs(scale.x) : std::fabs(scale.x);
     m_MesWind->set_local_scale(scale);
-    if (m_Text) m_Text->object().set_local_scale({m_FlagMiller ? -1.0f : 1.0f, 1.0f, 1.0f});
+    if (m_Text) m_Text->object().set_local_scale({mirrored ? -1.0f : 1.0f, 1.0f, 1.0f});
+}
+
+float MessageManager::SideOf(float speaker_x, bool mirrored) const {
+    const float shift = m_size.x / (m_FlagChangePos ? 3.0f : 2.0f);
+    return speaker_x + (mirrored ? -shift : shift);
+}
+
+// How far the opened bubble on that side would reach past the screen's left edge (negative) or
+// right edge (positive); zero when it stays whole on screen. A mirrored bubble is flipped about
+// its pivot.
+float MessageManager::Overhang(const gb::RectTransform& rect, float speaker_x, bool mirrored) const {
+    const float width = m_size.x * std::fabs(m_MesWind->local_scale().x);
+    const float before_pivot = (mirrored ? 1.0f - rect.pivot.x : rect.pivot.x) * width;
+    const float to_canvas = gb::canvas_position(*m_MesWind).x - rect.anchored_position.x;
+    const float left = SideOf(speaker_x, mirrored) + to_canvas - before_pivot;
+    const float screen = engine().ui().canvas_size().x;
+    if (left < 0.0f) return left;
+    return std::max(left + width - screen, 0.0f);
 }
 
 void MessageManager::PlaceAt(gb::Object& ui, gb::Vec3 world) const {

@@ -13,6 +13,7 @@
 namespace gb {
 class LayoutElement;
 class Object;
+struct RectTransform;
 class Text;
 class Typewriter;
 }  // namespace gb
@@ -73,6 +74,8 @@ public:
 
 private:
     void Follow();
+    float SideOf(float speaker_x, bool mirrored) const;
+    float Overhang(const gb::RectTransform& rect, float speaker_x, bool mirrored) const;
     void PlaceAt(gb::Object& ui, gb::Vec3 world) const;
     void KillSizeTweens();
     void TweenSize(gb::Vec2 size, float seconds, std::function<void()> done);

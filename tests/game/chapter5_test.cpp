@@ -3,13 +3,19 @@
 // the final state on THE_PADOC.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <functional>
+#include <set>
 #include <string>
 
 #include "engine/anim/animator.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/rect_math.h"
 #include "engine/ui/text.h"
+#include "game/battle/acid_ball_pool.h"
+#include "game/battle/ball_sprites.h"
+#include "game/battle/battle_flag_controller.h"
 #include "game/field/game_ui_controller.h"
 #include "game/world/disp_change_manager.h"
 #include "game/world/pepole_controller.h"
@@ -25,6 +31,8 @@ constexpr int FIN_BEFORE_TEMPLE = 10;
 constexpr int FIN_AFTER_BATTLE = 13;
 constexpr int FIN_STORY_DONE = 14;
 constexpr float FIGURE_NEAR_ENOUGH = 0.6f;
+// The Brave dodges on while a ball flies at where he stood when it was spat.
+constexpr float BALL_ON_BRAVE = 1.0f;
 
 struct TemplePlay {
     StoryManager& From(int fin, Island island) {
@@ -57,14 +65,44 @@ struct TemplePlay {
     }
     void ExpectDistance(const char* who, const char* where) { ExpectAt(f.At(who), where); }
 
+    // What the fight scene showed: how many balls broke on the Brave, whether both frogs ever
+    // stood at once, and the most balls out together.
+    struct Fight {
+        int breaks_on_brave = 0;
+        bool two_frogs = false;
+        int most_balls_out = 0;
+        std::set<const Object*> broken;
+    };
+    std::function<void()> FightWatch() {
+        return [this] {
+            const Object& brave = f.Find("m_CP1_1_pepoleController");
+            const bool temple_frog = f.Find("m_CP5_4Flog_Animator").active_self();
+            fight.two_frogs |= temple_frog && sm->m_BattleFlogObject->active_self();
+            const AcidBallPool& pool = *static_cast<BattleFlagController*>(sm->m_BattleFlog)->m_AcidBallOya;
+            fight.most_balls_out = std::max(fight.most_balls_out, static_cast<int>(pool.PUB_AliveCount()));
+            for (const Object* ball : pool.m_AcidBall) {
+                const bool broken = ball->active_self() &&
+                                    ball->get_component<SpriteRenderer>()->sprite() == BALL_BREAK;
+                if (!broken) {
+                    fight.broken.erase(ball);
+                } else if (fight.broken.insert(ball).second &&
+                           test::Distance(ball->position(), brave.position()) < BALL_ON_BRAVE) {
+                    ++fight.breaks_on_brave;
+                }
+            }
+        };
+    }
+
     test::Chapter2Fixture f;
     StoryManager* sm = nullptr;
+    Fight fight;
 };
 
 class Chapter5 : public ::testing::Test, public TemplePlay {};
 
 // The warp's sensor records chapter 11; the portal asks, a no asks again at the next visit, a
-// yes records 12, the Brave dodges the frog to the last fight position, the hero is warped in
+// yes records 12, the Brave dodges the balls the battle frog spits at him (it stands in for the
+// temple's frog) to the last fight position, the hero is warped in
 // beside him and after his last line the battle's part goes on at its step 10.
 TEST_F(Chapter5, TheTemplesPortalLeadsToTheFightAndTheBattlesPartAtItsStepTen) {
     From(FIN_BEFORE_TEMPLE, Island::THE_PADOC);
@@ -94,8 +132,11 @@ TEST_F(Chapter5, TheTemplesPortalLeadsToTheFightAndTheBattlesPartAtItsStepTen) {
     WaitToRead();
     EXPECT_EQ(Shown(), f.Line("CP05_3_2"));
     f.TapStory();
-    WaitToRead();
+    WaitToRead(FightWatch());
     EXPECT_EQ(Shown(), f.Line("CP05_3_3"));
+    EXPECT_GE(fight.breaks_on_brave, 1) << "the frog spat at the Brave";
+    EXPECT_FALSE(fight.two_frogs) << "one frog on screen at a time";
+    EXPECT_LE(fight.most_balls_out, 1) << "single balls, not volleys";
     ExpectDistance("m_CP1_1_pepoleController", "CP5_2_VSBrave_VSPosOya/5");
     for (const char* line : {"CP05_3_4", "CP05_3_5", "CP05_3_6"}) {
         f.TapStory();

@@ -1,11 +1,15 @@
 // The speech bubble and the short notice in the real game scene.
 #include <gtest/gtest.h>
 
+#include "engine/camera/camera.h"
+#include "engine/camera/camera_system.h"
 #include "engine/camera/virtual_camera.h"
 #include "engine/tween/tween_system.h"
 #include "engine/ui/layout_element.h"
+#include "engine/ui/rect_math.h"
 #include "engine/ui/text.h"
 #include "engine/ui/typewriter.h"
+#include "engine/ui/ui_system.h"
 #include "game/field/game_ui_controller.h"
 #include "game/field/main_player_controller.h"
 #include "game/foundation/localize.h"
@@ -74,6 +78,46 @@ TEST(StoryBubble, TheBubbleFollowsItsSpeakerAndAMirroredOneKeepsItsTextReadable)
     f.engine.run_seconds(0.1);
     EXPECT_GT(bubble.m_MesWind->local_scale().x, 0.0f);
     EXPECT_EQ(bubble.m_Text->object().local_scale(), (Vec3{1, 1, 1}));
+}
+
+// A speaker close to either edge of the screen, with every pair of flags and at the close-up
+// scale: the bubble stays whole on screen, and it opens on the side its flag asks for where that fits.
+TEST(StoryBubble, ABubbleBesideASpeakerNearEitherEdgeStaysWholeOnScreen) {
+    StoryFixture f;
+    f.Settle();
+    MessageManager& bubble = f.Bubble();
+    Object& speaker = f.engine.create_object("speaker");
+    const Vec2 screen = f.engine.ui().screen_size();
+    const float canvas_width = f.engine.ui().canvas_size().x;
+    // Puts the speaker at that share of the screen's width; gives his canvas x.
+    const auto place = [&](float screen_x) {
+        const Camera& camera = *f.engine.cameras().main_camera();
+        speaker.set_position(camera.screen_to_world({screen_x * screen.x, 0.6f * screen.y}, screen));
+        return f.engine.ui().screen_to_canvas(camera.world_to_screen(speaker.position(), screen)).x;
+    };
+    struct Case {
+        float screen_x;  // of the speaker, as a share of the screen's width
+        bool mirrored, near, zoomed;
+        bool on_the_left;  // where the bubble opens: its flag's side wherever that fits
+    };
+    for (const Case c : {Case{0.2f, true, true, true, false}, Case{0.05f, true, false, false, false},
+                         Case{0.02f, false, false, true, false}, Case{0.8f, false, true, true, true},
+                         Case{0.95f, false, false, false, true}, Case{0.98f, true, true, true, true},
+                         Case{0.5f, true, true, true, true}, Case{0.5f, false, false, true, false}}) {
+        SCOPED_TRACE(testing::Message() << "at " << c.screen_x << (c.mirrored ? " mirrored" : "")
+                                        << (c.near ? " near" : "") << (c.zoomed ? " zoomed" : ""));
+        const float speaker_x = place(c.screen_x);
+        bubble.PUB_ChangeMessageSize(c.zoomed, MessageManager::UP_OrthographicSize, false);
+        bubble.PUB_MessageOn(&speaker, HOLE_ON, c.mirrored, c.near, "");
+        f.engine.run_seconds(0.5);
+        const UiRect shown = canvas_rect(*bubble.m_MesWind);
+        EXPECT_GE(shown.x_min, -0.5f);
+        EXPECT_LE(shown.x_max, canvas_width + 0.5f);
+        EXPECT_GT(shown.width(), MessageManager::BUBBLE_SIZE.x * 0.9f) << "open to its full size";
+        EXPECT_EQ(shown.centre().x < speaker_x, c.on_the_left);
+        // The text reads the right way round whichever side the bubble took.
+        EXPECT_GT(bubble.m_MesWind->local_scale().x * bubble.m_Text->object().local_scale().x, 0.0f);
+    }
 }
 
 TEST(StoryBubble, ZoomsRescaleTheLensAndTheBubbleByTheirTableAndZoomingOutRestoresThem) {
