@@ -225,7 +225,8 @@ void StoryPlayer::snap(const std::string& moment) {
 // One look at the screen and what it asks for; with nothing to do, the game runs a frame.
 void StoryPlayer::act() {
     snap_moments();
-    if (order_ship() || close_window() || answer() || tap_line() || press_awaited() || shop_for_lesson() || follow_sensor() ||
+    if (order_ship() || close_window() || answer() || tap_line() || press_awaited() || shop_for_lesson() || sleep_for_submarine() ||
+        follow_sensor() ||
         go_to_bed() || fish_for_goal())
         return;
     aim_thumb_.lift();
@@ -306,7 +307,9 @@ bool StoryPlayer::talk_or_walk(const Senser& senser) {
     if (!senser.m_SenserBlock)
         return walk_into(senser.object()) || walk_out_of(trigger_bounds(senser.object()));
     if (ui_->m_CheckMode == game::EN_CHECK::YUSYA && try_press(kCheck)) return true;
-    return walk_into(senser.object()) || (ui_->m_CheckMode != game::EN_CHECK::NULL_ && try_press(kCheck));
+    if (walk_into(senser.object()) || (ui_->m_CheckMode != game::EN_CHECK::NULL_ && try_press(kCheck))) return true;
+    // Standing there from the talk before, the check button offers him again once walked up anew.
+    return walk_out_of(trigger_bounds(senser.object()));
 }
 
 // The shop's guided purchase waits for a buy from its first panel.

@@ -92,6 +92,8 @@ private:
     bool order_ship();
     const game::ST_RECIPE* next_ship() const;
     bool kept_for_ship(int32_t material) const;  // an EN_MAT
+    // The night while the submarine is built (autoplay_story_night.cpp).
+    bool sleep_for_submarine();
 
     // The trade (autoplay_story_trade.cpp): the shop reached through its door, its keeper's
     // answer, the purchase, the sale of what the bag holds, and the way back out.
