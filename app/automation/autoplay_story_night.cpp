@@ -14,7 +14,6 @@ namespace gb::app {
 namespace {
 
 constexpr std::string_view kMorning = "RestWindow.BTN_Morning";
-constexpr double kWindowWait = 5.0;  // for a window's button to take taps (windows slide in)
 constexpr double kDawnWait = 6.0;    // the cover of the night's end, up and down again
 
 bool submarine_waiting() {

@@ -52,6 +52,7 @@ public:
 
 private:
     static constexpr std::string_view kCheck = "GameUiController.BTN_Check";
+    static constexpr double kWindowWait = 5.0;  // for a window's button to take taps (windows slide in)
 
     struct GiveUp : std::runtime_error {
         using std::runtime_error::runtime_error;

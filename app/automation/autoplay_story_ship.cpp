@@ -16,7 +16,6 @@ namespace {
 
 constexpr std::string_view kMake = "ShipMakeWindow.BTN_MakeShip";
 constexpr std::string_view kConfirm = "ShipMakeWindow.BTN_ShipMakeCheckWindow";
-constexpr double kWindowWait = 5.0;  // for a window's button to take taps (windows slide in)
 
 bool is_open(const WindowControl* window) {
     return window && window->is_open();

@@ -33,7 +33,6 @@ constexpr std::string_view kSell = "MainSellWindow.BTN_Sell";
 constexpr std::string_view kCloseSlot = "SellSubWindow.Close";
 constexpr std::string_view kCloseSale = "MainSellWindow.Close";
 
-constexpr double kWindowWait = 5.0;  // for a window's button to take taps (windows slide in)
 
 std::string caption(EN_SELECTBUTTON_TEXT text) {
     return game::Localize::Get(text);
