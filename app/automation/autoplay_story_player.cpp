@@ -24,6 +24,7 @@
 #include "game/foundation/localize.h"
 #include "game/menus/main_item_list_window.h"
 #include "game/menus/main_shop_window.h"
+#include "game/menus/recipe_materials.h"
 #include "game/menus/rest_window.h"
 #include "game/story/story_manager.h"
 #include "game/story/story_start_senser.h"
@@ -79,9 +80,10 @@ constexpr std::array kFares{
     Fare{game::EN_CP_NUM::CP3_4, game::EN_CP_IDX::CP3_4_1, 50},
 };
 
-// The answers the player gives: the story's yes and its price paid.
+// The answers the player gives: the story's yes, its price paid and the shipwright's make.
 constexpr std::array kAnswers{game::EN_SELECTBUTTON_TEXT::SELECTBUTTON_YES,
-                              game::EN_SELECTBUTTON_TEXT::SELECTBUTTON_PAY};
+                              game::EN_SELECTBUTTON_TEXT::SELECTBUTTON_PAY,
+                              game::EN_SELECTBUTTON_TEXT::SELECTBUTTON_SHIPMAKE};
 
 }  // namespace
 
@@ -223,7 +225,8 @@ void StoryPlayer::snap(const std::string& moment) {
 // One look at the screen and what it asks for; with nothing to do, the game runs a frame.
 void StoryPlayer::act() {
     snap_moments();
-    if (close_window() || answer() || tap_line() || press_awaited() || shop_for_lesson() || follow_sensor() ||
+    if (order_ship() || close_window() || answer() || tap_line() || press_awaited() || shop_for_lesson() || sleep_for_submarine() ||
+        follow_sensor() ||
         go_to_bed() || fish_for_goal())
         return;
     aim_thumb_.lift();
@@ -304,7 +307,9 @@ bool StoryPlayer::talk_or_walk(const Senser& senser) {
     if (!senser.m_SenserBlock)
         return walk_into(senser.object()) || walk_out_of(trigger_bounds(senser.object()));
     if (ui_->m_CheckMode == game::EN_CHECK::YUSYA && try_press(kCheck)) return true;
-    return walk_into(senser.object()) || (ui_->m_CheckMode != game::EN_CHECK::NULL_ && try_press(kCheck));
+    if (walk_into(senser.object()) || (ui_->m_CheckMode != game::EN_CHECK::NULL_ && try_press(kCheck))) return true;
+    // Standing there from the talk before, the check button offers him again once walked up anew.
+    return walk_out_of(trigger_bounds(senser.object()));
 }
 
 // The shop's guided purchase waits for a buy from its first panel.
@@ -320,13 +325,11 @@ bool StoryPlayer::shop_for_lesson() {
 
 // Before a talk that asks for more gold than the hero holds: a fish more, or the bag sold.
 bool StoryPlayer::earn_fare(const Senser& senser) {
-    const auto fare = std::find_if(kFares.begin(), kFares.end(), [&](const Fare& f) {
-        return f.chapter == senser.m_numcp && f.part == senser.m_idxcp;
-    });
-    if (fare == kFares.end() || ui_->PUB_GetGold() >= fare->gold) return false;
+    const std::optional<int> fare = fare_of(senser);
+    if (!fare || ui_->PUB_GetGold() >= *fare) return false;
     const int value = bag_value();
-    if (ui_->PUB_GetGold() + value >= fare->gold) {
-        sell_for(fare->gold);
+    if (ui_->PUB_GetGold() + value >= *fare) {
+        sell_for(*fare);
         return true;
     }
     fish_once();
@@ -335,9 +338,23 @@ bool StoryPlayer::earn_fare(const Senser& senser) {
     if (run_until([&] { return bag_value() > value; }, kCutWait))
         barren_catches_ = 0;
     else if (++barren_catches_ >= kBarrenCatches)
-        throw GiveUp(std::to_string(kBarrenCatches) + " fish landed for the " + std::to_string(fare->gold) +
+        throw GiveUp(std::to_string(kBarrenCatches) + " fish landed for the " + std::to_string(*fare) +
                      " gold " + place_name() + " asks for left nothing in the bag to sell");
     return true;
+}
+
+// The shipwright's talk asks for the next ship's price.
+std::optional<int> StoryPlayer::fare_of(const Senser& senser) const {
+    if (senser.m_numcp == game::EN_CP_NUM::CP4_3 && senser.m_idxcp == game::EN_CP_IDX::CP4_3_1) {
+        const game::ST_RECIPE* ship = next_ship();
+        if (!ship) return std::nullopt;
+        return ship->Gold;
+    }
+    const auto fare = std::find_if(kFares.begin(), kFares.end(), [&](const Fare& f) {
+        return f.chapter == senser.m_numcp && f.part == senser.m_idxcp;
+    });
+    if (fare == kFares.end()) return std::nullopt;
+    return fare->gold;
 }
 
 // The day is over: home through the door if need be, to the bed, its answer, the morning.

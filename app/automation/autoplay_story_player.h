@@ -4,7 +4,8 @@
 // answers yes, presses the button a pointer shows, walks into the place a story sensor
 // watches, steers the aiming marker onto the lesson's fish, plays the reel gauge, fishes for a
 // catch goal (with the built-in angler), goes to bed when the day is over, shops the guided
-// purchase, fishes and sells when a talk will ask for more gold than the hero holds. Everything
+// purchase, fishes and sells when a talk will ask for more gold than the hero holds, orders
+// the shipwright's ships. Everything
 // it does goes through the player's inputs: taps on buttons and the on-screen stick.
 #include <cstdint>
 #include <optional>
@@ -29,6 +30,8 @@ namespace gb::game {
 class GameUiController;
 class StoryManager;
 class StoryStartSenser;
+struct ST_MAT_INFO;
+struct ST_RECIPE;
 }  // namespace gb::game
 
 namespace gb::app {
@@ -49,6 +52,7 @@ public:
 
 private:
     static constexpr std::string_view kCheck = "GameUiController.BTN_Check";
+    static constexpr double kWindowWait = 5.0;  // for a window's button to take taps (windows slide in)
 
     struct GiveUp : std::runtime_error {
         using std::runtime_error::runtime_error;
@@ -83,12 +87,21 @@ private:
     bool fish_for_goal();
     bool shop_for_lesson();
     bool earn_fare(const game::StoryStartSenser& senser);
+    std::optional<int> fare_of(const game::StoryStartSenser& senser) const;
+
+    // The shipwright (autoplay_story_ship.cpp): the ship-making window's make and confirm.
+    bool order_ship();
+    const game::ST_RECIPE* next_ship() const;
+    bool kept_for_ship(int32_t material) const;  // an EN_MAT
+    // The night while the submarine is built (autoplay_story_night.cpp).
+    bool sleep_for_submarine();
 
     // The trade (autoplay_story_trade.cpp): the shop reached through its door, its keeper's
     // answer, the purchase, the sale of what the bag holds, and the way back out.
     void buy_first_panel();
     void sell_for(int gold);
     int bag_value() const;
+    int sale_value(const game::ST_MAT_INFO& slot) const;
     void talk_to_shopkeeper(std::string_view answer);
     void leave_shop(const Object* outside);
     void press_in_shop(std::string_view handler);

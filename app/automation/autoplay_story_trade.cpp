@@ -33,7 +33,6 @@ constexpr std::string_view kSell = "MainSellWindow.BTN_Sell";
 constexpr std::string_view kCloseSlot = "SellSubWindow.Close";
 constexpr std::string_view kCloseSale = "MainSellWindow.Close";
 
-constexpr double kWindowWait = 5.0;  // for a window's button to take taps (windows slide in)
 
 std::string caption(EN_SELECTBUTTON_TEXT text) {
     return game::Localize::Get(text);
@@ -82,7 +81,7 @@ void StoryPlayer::sell_for(int gold) {
     talk_to_shopkeeper(caption(EN_SELECTBUTTON_TEXT::SELECTBUTTON_SELL));
     const auto& slots = ui_->m_ItemList->m_MatInfo;
     for (size_t i = 0; i < slots.size() && ui_->PUB_GetGold() < gold;) {
-        if (slot_value(slots[i]) <= 0) {
+        if (sale_value(slots[i]) <= 0) {
             ++i;
             continue;
         }
@@ -105,8 +104,12 @@ int StoryPlayer::bag_value() const {
     if (!ui_->m_ItemList) return 0;
     int value = 0;
     for (const game::ST_MAT_INFO& slot : ui_->m_ItemList->m_MatInfo)
-        value += slot_value(slot);
+        value += sale_value(slot);
     return value;
+}
+
+int StoryPlayer::sale_value(const game::ST_MAT_INFO& slot) const {
+    return kept_for_ship(slot.type) ? 0 : slot_value(slot);
 }
 
 // Through the door whose far side holds a shopkeeper, up to him, the check button, the answer.

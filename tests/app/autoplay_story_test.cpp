@@ -131,5 +131,34 @@ TEST(StoryAutoplay, PlaysChapterThreeFromItsResumePoints) {
     }
 }
 
+// Chapter 4 from the order, with the first ship's and the submarine's gold, the four scales and
+// a night at the inn in the purse (the saved hero's look skips the title's making of one): the
+// shipwright's offer of the first ship is taken, made and confirmed, the submarine ordered, the
+// night slept at the nearest inn, across the sea, and the submarine collected back on THE_PADOC.
+TEST(StoryAutoplay, OrdersBothShipsSleepsAndCollectsTheSubmarineInChapterFour) {
+    if (test::kSanitizedBuild) GTEST_SKIP() << "plays two minutes of game and two voyages";
+    test::TempFolder folder;
+    const std::vector<std::pair<const char*, const char*>> save{
+        {"KeyFinEvCPNum_0", "8"},     {"KeyStoryOldMap_0", "4"},   {"isFirst", "1"},
+        {"KeyGold_0", "3100"},        {"KeyBugMatType0_0", "16"},  {"KeyBugMatNum0_0", "30"},
+        {"KeyBugMatFish0_0", "10"},   {"KeyBugMatType1_0", "10"},  {"KeyBugMatNum1_0", "5"},
+        {"KeyBugMatFish1_0", "7"},    {"KeyBugMatType2_0", "22"},  {"KeyBugMatNum2_0", "15"},
+        {"KeyBugMatFish2_0", "13"},   {"KeyBugMatType3_0", "33"},  {"KeyBugMatNum3_0", "10"},
+        {"KeyBugMatFish3_0", "21"},
+    };
+    for (const auto& [key, value] : save)
+        test::run_cli({"save", "set", key, "int", value, "--data-dir", folder.path().string()});
+    const auto run = play_story(folder.path(), "CP4");
+    ASSERT_EQ(run.status, 0) << run.out << run.err;
+    EXPECT_THAT(run.out, HasSubstr("ordered ship 1 from the shipwright\n"));
+    EXPECT_THAT(run.out, HasSubstr("slept at the inn until the morning\n"));
+    EXPECT_THAT(run.out, HasSubstr("chapter CP4 finished as asked"));
+    EXPECT_EQ(stored(folder.path(), "KeyFinEvCPNum_0"), "10\n");
+    EXPECT_EQ(stored(folder.path(), "KeyImportantGetShip_0"), "2\n") << "the submarine is the hero's";
+    EXPECT_EQ(stored(folder.path(), "KeyGold_0"), "30\n") << "less 650, 2400 and the raft house inn's 20";
+    for (const char* slot : {"KeyBugMatNum0_0", "KeyBugMatNum1_0", "KeyBugMatNum2_0", "KeyBugMatNum3_0"})
+        EXPECT_EQ(stored(folder.path(), slot), "0\n") << slot << ": the scales went into the submarine";
+}
+
 }  // namespace
 }  // namespace gb
