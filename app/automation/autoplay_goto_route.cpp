@@ -23,19 +23,6 @@ using RideKind = WarpSenser::EN_RIDEKIND;
 
 constexpr std::string_view kCaptainName = "MAP_ID07_NAME_PP01";
 
-template <class T>
-std::vector<const T*> all_active(Engine& engine) {
-    std::vector<const T*> found;
-    for (const auto& root : engine.roots()) {
-        std::vector<T*> all;
-        root->get_components_in_children(all);
-        for (const T* c : all) {
-            if (c->is_active_and_enabled()) found.push_back(c);
-        }
-    }
-    return found;
-}
-
 // A warp entered on foot leaves the hero walking unless it puts him aboard; one entered aboard
 // leaves him aboard unless it lands him.
 void add_warp(Engine& engine, const WarpSenser& warp, bool owns_ship, std::vector<Passage>& out) {

@@ -41,15 +41,7 @@ Vec2 clipped(Vec2 v) {
 
 std::vector<const Collider2D*> placed_colliders(Engine& engine) {
     engine.physics().overlap_point({0.0f, 0.0f});  // places every collider where its object is
-    std::vector<const Collider2D*> placed;
-    for (const auto& root : engine.roots()) {
-        std::vector<Collider2D*> colliders;
-        root->get_components_in_children(colliders);
-        for (const Collider2D* c : colliders) {
-            if (c->is_active_and_enabled()) placed.push_back(c);
-        }
-    }
-    return placed;
+    return all_active<Collider2D>(engine);
 }
 
 GroundMap::GroundMap(Engine& engine, const Object& hero, Vec2 shift) {

@@ -10,12 +10,11 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/engine.h"
 #include "engine/physics/shape_geometry.h"
 
 namespace gb {
 class Collider2D;
-class Engine;
-class Object;
 }  // namespace gb
 
 namespace gb::app {
@@ -24,6 +23,20 @@ class StickThumb;
 
 // A stick deflection: v, shortened to length 1 when longer.
 Vec2 clipped(Vec2 v);
+
+// Every active and enabled component of kind T in the scene, in tree order.
+template <class T>
+std::vector<const T*> all_active(Engine& engine) {
+    std::vector<const T*> found;
+    for (const auto& root : engine.roots()) {
+        std::vector<T*> all;
+        root->get_components_in_children(all);
+        for (const T* c : all) {
+            if (c->is_active_and_enabled()) found.push_back(c);
+        }
+    }
+    return found;
+}
 
 // Every active collider of the scene, each placed where its object is now.
 std::vector<const Collider2D*> placed_colliders(Engine& engine);
