@@ -233,11 +233,14 @@ void StoryPlayer::act() {
     frame();
 }
 
-// Notices and tutorials close; the rest window belongs to going to bed.
+// Notices and tutorials close, and the review prompt gets its middle answer; the rest window
+// belongs to going to bed.
 bool StoryPlayer::close_window() {
     for (const WindowControl* window : session_.engine().ui().windows()) {
         if (!window->is_open() || window->window_name() == "RestWindow") continue;
         const std::string name = window->window_name();
+        if (name == "MainReviewWindow")
+            return answer_with(game::Localize::Get(game::EN_STR_KEY_UI::LBL_REVEIW_NORMAL), 0.0);
         if (try_press(name + ".Close") || try_press(name + ".BTN_Next")) return true;
     }
     return false;
@@ -382,7 +385,9 @@ bool StoryPlayer::fish_for_goal() {
 void StoryPlayer::fish_once() {
     FishGoal goal;
     goal.catches = 1;
-    for (int tries = 1; !FishAngler(session_, goal, frames_in(kCatchBudget), out_).play(); ++tries) {
+    for (int tries = 1;; ++tries) {
+        close_window();  // a prompt that came up meanwhile (the review) is answered first
+        if (FishAngler(session_, goal, frames_in(kCatchBudget), out_).play()) return;
         if (tries >= kAnglerTries) throw GiveUp("the angler could not land a fish at " + place_name());
         run_until([] { return false; }, kAnglerPause);
     }

@@ -43,6 +43,7 @@
 #include "game/scenes/townspeople_scene.h"
 #include "game/scenes/stage_name_banner.h"
 #include "game/scenes/story_scene.h"
+#include "game/services/main_review_window.h"
 #include "game/story/field_message_window.h"
 #include "game/story/message_manager.h"
 #include "game/story/story_manager.h"
@@ -111,6 +112,10 @@ public:
         rest.m_DayNightMng = &clock;
         StoryManager& story = BuildStory(engine_, {ui, hero, virtual_camera_, island});
         story.m_IslandBanner = &banner;
+        // The story asks for a review once, when the hero arrives for chapter 3.
+        if (gb::Object* windows = engine_.find("MenuWindows"))
+            if (gb::Object* review = windows->find_descendant("MainReviewWindow"))
+                story.m_MainReviewWindow = review->get_component<MainReviewWindow>();
         FieldMessages* said = story.m_MessageManager
                                   ? &systems.add_component<FieldMessageWindow>(*story.m_MessageManager, hero.object())
                                   : nullptr;

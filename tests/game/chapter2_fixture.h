@@ -17,7 +17,11 @@ namespace gb::game::test {
 
 class Chapter2Fixture : public StoryFixture {
 public:
-    Chapter2Fixture() : store_(folder_ / "save.json") { engine.set_save_store(&store_); }
+    // A player asked for a review before: the prompt would cover the story's buttons on arrival.
+    Chapter2Fixture() : store_(folder_ / "save.json") {
+        store_.set_bool("KeyReview", true);
+        engine.set_save_store(&store_);
+    }
     ~Chapter2Fixture() { engine.set_save_store(nullptr); }
 
     // A slot int of the save the next Resume starts from.

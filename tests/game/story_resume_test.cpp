@@ -12,6 +12,8 @@
 #include "engine/camera/virtual_camera.h"
 #include "engine/save/save_store.h"
 #include "engine/ui/joystick.h"
+#include "engine/ui/ui_system.h"
+#include "engine/ui/window_control.h"
 #include "game/field/game_ui_controller.h"
 #include "game/field/main_player_controller.h"
 #include "game/scenes/island_map.h"
@@ -174,6 +176,20 @@ TEST(StoryResume, TheReviewHookGivesTheStickBackAtOnceWheneverThePromptDoesNotOp
             EXPECT_EQ(probe->opened, c.asked_before ? 0 : 1);
         }
     }
+}
+
+// The game scene's own review window is the one the story opens on arriving for chapter 3.
+TEST(StoryResume, ArrivingForChapterThreeOpensTheScenesReviewWindow) {
+    StoryFixture f;
+    f.engine.save().set_int("KeyFinEvCPNum_0", 2);
+    f.Start();
+    const float wait = f.ui->PUB_GetLoadTime(Common::EN_KIND_LOADTIME::KIND_LOADTIME);
+    f.engine.run_seconds(wait + 1.0);
+    gb::WindowControl* review = nullptr;
+    for (gb::WindowControl* window : f.engine.ui().windows())
+        if (window->window_name() == "MainReviewWindow") review = window;
+    ASSERT_NE(review, nullptr);
+    EXPECT_TRUE(review->is_open());
 }
 
 // Arriving for chapter 3 asks a player who was not asked yet, after the standard wait; the end
