@@ -246,7 +246,7 @@ private:
                         std::to_string(things.size()) + " can be reached from here, no --nth " +
                         std::to_string(goal.nth));
         const Component* owner = order[static_cast<size_t>(goal.nth)];
-        const Object* stage = map_at(engine(), owner->object().position().xy());
+        const Object* stage = stage_under(engine(), owner->object().position().xy());
         if (!reach(stage))
             return Failure("goto " + kind + ": no way from " + name_of(here().stage) + " to " + name_of(stage));
         for (int attempt = 0; attempt < kTries; ++attempt) {
@@ -269,18 +269,18 @@ private:
         std::vector<const Component*> order;
         std::vector<Checkable> elsewhere;
         for (const Checkable& thing : things) {
-            const Object* stage = map_at(engine(), thing.owner->object().position().xy());
+            const Object* stage = stage_under(engine(), thing.owner->object().position().xy());
             if (at.aboard || stage != at.stage) elsewhere.push_back(thing);
         }
         if (!at.aboard) {
             for (const Way& way : ways(engine(), *hero_, things, feet_inside)) {
-                if (map_at(engine(), way.owner->object().position().xy()) == at.stage) order.push_back(way.owner);
+                if (stage_under(engine(), way.owner->object().position().xy()) == at.stage) order.push_back(way.owner);
             }
         }
         const auto all = passages(engine(), *ui_);
         std::vector<std::tuple<int, float, const Component*>> far;
         for (const Checkable& thing : elsewhere) {
-            const Object* stage = map_at(engine(), thing.owner->object().position().xy());
+            const Object* stage = stage_under(engine(), thing.owner->object().position().xy());
             const auto hops = passages_between(all, at, [&](Place p) { return !p.aboard && p.stage == stage; });
             if (!hops || *hops == 0) continue;
             far.emplace_back(*hops, (thing.owner->object().position().xy() - hero_->position().xy()).length(),

@@ -27,8 +27,8 @@ constexpr std::string_view kCaptainName = "MAP_ID07_NAME_PP01";
 // leaves him aboard unless it lands him.
 void add_warp(Engine& engine, const WarpSenser& warp, bool owns_ship, std::vector<Passage>& out) {
     if (warp.m_FlagWarpNG || !warp.m_MovePos) return;
-    const Object* from = map_at(engine, warp.object().position().xy());
-    const Object* to = map_at(engine, warp.m_MovePos->position().xy());
+    const Object* from = stage_under(engine, warp.object().position().xy());
+    const Object* to = stage_under(engine, warp.m_MovePos->position().xy());
     if (!to) return;
     const Vec2 arrival = warp.m_MovePos->position().xy();
     out.push_back({&warp, -1, arrival, {}, Passage::By::Warp, {from, false}, {to, warp.m_RideKind == RideKind::RIDEON}});
@@ -39,7 +39,7 @@ void add_warp(Engine& engine, const WarpSenser& warp, bool owns_ship, std::vecto
 
 void add_quay(Engine& engine, const game::ShipRideSenser& quay, std::vector<Passage>& out) {
     if (!quay.m_Tra) return;
-    const Object* stage = map_at(engine, quay.object().position().xy());
+    const Object* stage = stage_under(engine, quay.object().position().xy());
     if (!stage) return;
     out.push_back({&quay, -1, {}, {}, Passage::By::Board, {stage, false}, {stage, true}});
     out.push_back({&quay, -1, {}, {}, Passage::By::Land, {nullptr, true}, {stage, false}});
@@ -47,7 +47,7 @@ void add_quay(Engine& engine, const game::ShipRideSenser& quay, std::vector<Pass
 
 // The captain at his post offers the other quay islands; the button's place among them picks one.
 void add_voyages(Engine& engine, const game::PepoleController& captain, std::vector<Passage>& out) {
-    const Object* stage = map_at(engine, captain.object().position().xy());
+    const Object* stage = stage_under(engine, captain.object().position().xy());
     const auto island = stage ? game::ValueOf<game::EN_ISLANDNUM>(stage->name()) : std::nullopt;
     if (!island) return;
     std::array<game::EN_SELECTBUTTON, game::PepoleController::MULTI_BUTTONS> kinds{};
@@ -101,18 +101,8 @@ const Object* stage_named(const Engine& engine, std::string_view name) {
     return nullptr;
 }
 
-const Object* map_at(const Engine& engine, Vec2 at) {
-    for (const auto& root : engine.roots()) {
-        if (!root->get_component<MapObjectProperties>()) continue;
-        const Object* ground = root->child("Ground");
-        const auto* tiles = ground ? ground->get_component<TileLayer>() : nullptr;
-        if (tiles && tiles->cell_at(at - ground->position().xy())) return root.get();
-    }
-    return nullptr;
-}
-
 Place place_of(const Engine& engine, const game::GameUiController& ui, const Object& hero) {
-    return {map_at(engine, hero.position().xy()), ui.PUB_GetPlayerMode() == game::EN_PRM_MODE::SHIP};
+    return {stage_under(engine, hero.position().xy()), ui.PUB_GetPlayerMode() == game::EN_PRM_MODE::SHIP};
 }
 
 std::vector<Passage> passages(Engine& engine, const game::GameUiController& ui) {

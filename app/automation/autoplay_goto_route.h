@@ -49,8 +49,6 @@ struct Passage {
 
 // The stage or interior of that name, or none.
 const Object* stage_named(const Engine& engine, std::string_view name);
-// The map whose ground holds the point, or none.
-const Object* map_at(const Engine& engine, Vec2 at);
 Place place_of(const Engine& engine, const game::GameUiController& ui, const Object& hero);
 
 // Every open passage of the world: the quays and what is entered aboard only when the hero has

@@ -233,15 +233,13 @@ void StoryPlayer::act() {
     frame();
 }
 
-// Notices and tutorials close, and the review prompt gets its middle answer; the rest window
-// belongs to going to bed.
+// Notices, tutorials and the review prompt close by the first of their closing buttons; the
+// rest window belongs to going to bed.
 bool StoryPlayer::close_window() {
     for (const WindowControl* window : session_.engine().ui().windows()) {
         if (!window->is_open() || window->window_name() == "RestWindow") continue;
         const std::string name = window->window_name();
-        if (name == "MainReviewWindow")
-            return answer_with(game::Localize::Get(game::EN_STR_KEY_UI::LBL_REVEIW_NORMAL), 0.0);
-        if (try_press(name + ".Close") || try_press(name + ".BTN_Next")) return true;
+        if (press_first(session_, name + ".Close") || try_press(name + ".BTN_Next")) return true;
     }
     return false;
 }

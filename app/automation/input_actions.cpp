@@ -88,6 +88,14 @@ std::optional<Vec2> pressable(const std::vector<PressCandidate>& candidates) {
     return found;
 }
 
+// The first reachable candidate in tree order; nothing when there is none.
+std::optional<Vec2> first_pressable(const std::vector<PressCandidate>& candidates) {
+    for (const PressCandidate& c : candidates) {
+        if (c.status == PressStatus::Reachable) return c.canvas_point;
+    }
+    return std::nullopt;
+}
+
 // A point of the stick's rectangle where a press would grab it: its centre, else the
 // first of a grid across it that no other UI covers.
 std::optional<Vec2> grab_point(Engine& engine, const Joystick& stick) {
@@ -136,6 +144,12 @@ Failure press(GameSession& session, const WantedButton& wanted, double timeout) 
         if (i >= frames || session.quit_requested()) return why_not(wanted, candidates);
         session.step();
     }
+}
+
+bool press_first(GameSession& session, std::string_view handler) {
+    const std::optional<Vec2> point = first_pressable(session.engine().ui().press_candidates(handler));
+    if (point) tap(session, *point);
+    return point.has_value();
 }
 
 std::optional<Vec2> press_point(GameSession& session, std::string_view handler) {

@@ -40,6 +40,9 @@ WantedButton captioned(std::string_view caption);
 Failure press(GameSession& session, const WantedButton& wanted, double timeout);
 // The same for the one button bound to `handler`.
 Failure press(GameSession& session, std::string_view handler, double timeout);
+// Taps the first reachable button bound to `handler` now, for the windows whose several
+// answers all close them; false when none can be pressed.
+bool press_first(GameSession& session, std::string_view handler);
 // Where a tap would click the one button bound to `handler` now, for a driver that touches
 // the screen itself (the browser test); nothing when no such button can be pressed.
 std::optional<Vec2> press_point(GameSession& session, std::string_view handler);

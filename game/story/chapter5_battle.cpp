@@ -21,7 +21,6 @@
 #include "game/title/load_manager.h"
 #include "game/world/disp_change_manager.h"
 #include "game/world/stage_name_view.h"
-#include "game/world/warp_senser.h"
 
 namespace gb::game {
 namespace {
@@ -53,9 +52,7 @@ public:
           m_CP1_1_Camera(cast.Need("m_CP1_1_Camera")),
           portal(cast.NeedComponent<StoryStartSenser>("CP5_2_KaiteiShindenPortal_storyStartSenser")),
           CP5_2_VS_CameraPos(cast.Need("CP5_2_VS_CameraPos")),
-          CP5_2_VSBrave_StartPos(cast.Need("CP5_2_VSBrave_StartPos")),
           CP5_2_VSPlayer_StartPos(cast.Need("CP5_2_VSPlayer_StartPos")),
-          templeWarp(cast.Need("CP5_1_KaiteiShindenWarp_WarpSenser")),
           clockTab(cast.Need("TimeTab")),
           clock(cast.NeedComponent<DispChangeManager>("Systems")) {
         battleHome = cast.Need("pos_CP5_2_VSFlog_BattleFlagController");
@@ -65,10 +62,9 @@ public:
     }
 
     bool complete() const {
-        const std::array<const void*, 10> needed{brave.body(),          m_CP1_1_Camera,         portal,
-                                                 CP5_2_VS_CameraPos,    CP5_2_VSBrave_StartPos, CP5_2_VSPlayer_StartPos,
-                                                 templeWarp,            clockTab,               clock,
-                                                 sm.m_MessageManager};
+        const std::array<const void*, 8> needed{brave.body(),       m_CP1_1_Camera, portal,
+                                                CP5_2_VS_CameraPos, CP5_2_VSPlayer_StartPos, clockTab,
+                                                clock,              sm.m_MessageManager};
         for (const void* one : needed) {
             if (!one) return false;
         }
@@ -84,9 +80,7 @@ public:
     gb::Object* m_CP1_1_Camera;
     StoryStartSenser* portal;
     gb::Object* CP5_2_VS_CameraPos;
-    gb::Object* CP5_2_VSBrave_StartPos;
     gb::Object* CP5_2_VSPlayer_StartPos;
-    gb::Object* templeWarp;
     gb::Object* clockTab;
     gb::Object* battleHome = nullptr;
     // The temple's frog of the story's scenes, when the scene has one: the battle frog takes its
@@ -95,16 +89,11 @@ public:
     DispChangeManager* clock;
 };
 
-// The chapter's common start, by name once the rest of the chapter brings it; until then the
-// part of it this battle needs: the temple open and the Brave waiting in the battle area.
+// The chapter's common start, which the rest of chapter 5 binds on the story by name.
 void Cp5Init(Chapter5BattleCast& c) {
     c.sm.Set_ChangeUpCineCam(false, StoryManager::DEF_OrthographicSize, false);
     c.sm.m_BattleFlogObject->set_active(false);
-    if (c.sm.call_method("PUB_StoryMainEvent_Cp5_Init")) return;
-    if (auto* warp = c.templeWarp->get_component<WarpSenser>()) warp->PUB_Set_FlagWarpNG(false, std::string());
-    c.brave.body()->set_active(true);
-    c.brave.body()->set_position(c.CP5_2_VSBrave_StartPos->position());
-    c.brave.BlockTalk(true);
+    c.sm.call_required("PUB_StoryMainEvent_Cp5_Init");
 }
 
 void BehindTheCover(Chapter5BattleCast& c) {
